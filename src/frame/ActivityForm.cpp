@@ -2,6 +2,7 @@
 
 #include "frame/Instructions.h"
 #include "frame/PlayRecording.h"
+#include "frame/RoundCycle.h"
 #include "ui/Artwork.h"
 #include "ui/Stage.h"
 
@@ -79,6 +80,12 @@ void ActivityForm::raiseFramePictures()
 {
     ImgHelp->raise();
     ImgBack->raise();
+}
+
+bool ActivityForm::takesPress(const Control* control) const
+{
+    if (control && (control == ImgBack || control == ImgHelp)) return true;
+    return !roundCycle_ || !roundCycle_->isShowing();
 }
 
 void ActivityForm::ImgBack_Click()

@@ -48,6 +48,10 @@ public:
     // star and face, in the form's unit); before InitRewards, which lines up the rest.
     void moveRewardStrip(QPointF number, QPointF pictures);
 
+    // While the window shows its judgement, only the help and back pictures take presses:
+    // a second click on an answer is not judged again, nor does it land on the next round.
+    bool takesPress(const Control* control) const override;
+
 protected:
     // Closes the window; the one it was opened from is in front again.
     virtual void ImgBack_Click();

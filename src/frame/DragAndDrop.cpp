@@ -17,6 +17,8 @@ DragAndDrop::DragAndDrop(ActivityForm& form, int distance, Hooks hooks)
 
 void DragAndDrop::follow(Control& picture)
 {
+    // A picture let go and grabbed again at once is grabbed again.
+    picture.setEveryPressCounts(true);
     QObject::connect(&picture, &Control::MouseDown, &picture,
                      [this, &picture](Qt::MouseButton b, double x, double y) {
                          MouseDown(picture, 0, b, x, y);

@@ -37,6 +37,8 @@ public:
     // Makes every picture of the array draggable, the ones loaded later too.
     template <class T> void follow(ControlArray<T>& pictures)
     {
+        // A picture let go and grabbed again at once is grabbed again.
+        pictures.setEveryPressCounts(true);
         pictures.onMouseDown([this, &pictures](int i, Qt::MouseButton b, double x, double y) {
             MouseDown(pictures[i], i, b, x, y);
         });

@@ -45,11 +45,8 @@ RoundCycle::RoundCycle(ActivityForm& form, Rules rules, Feedback::Kind feedback,
                            });
                    },
                    [this](Feedback::PauseWhenRight& f) {
-                       // Only a right answer starts the pause, so its end ends a right one,
-                       // whatever was answered wrong meanwhile.
                        QObject::connect(&f.timer, &Timer::Tick, &form_, [this, &f] {
                            f.timer.stop();
-                           AnswerRight = true;
                            endFeedback();
                        });
                    },
@@ -79,6 +76,8 @@ RoundCycle::RoundCycle(ActivityForm& form, Rules rules, Feedback::Kind feedback,
 
 void RoundCycle::answer(bool right)
 {
+    if (showing_) return;
+    ++answersJudged_;
     AnswerRight = right;
     showing_ = true;
     const char* sound = right ? rules_.rightSound : rules_.wrongSound;
@@ -90,8 +89,6 @@ void RoundCycle::answer(bool right)
                    [this](Feedback::None&) { endFeedback(); },
                    [](Feedback::Pause& f) { f.timer.start(f.ms); },
                    [right](Feedback::PauseByAnswer& f) {
-                       // A new answer replaces one still in view, whichever it was.
-                       (right ? f.wrongTimer : f.rightTimer).stop();
                        if (right)
                            f.rightTimer.start(f.rightMs);
                        else
@@ -103,7 +100,6 @@ void RoundCycle::answer(bool right)
                            return;
                        }
                        endFeedback();
-                       showing_ = f.timer.isRunning();
                    },
                    [this](Feedback::Picture& f) {
                        hooks_.roundGivesWay();

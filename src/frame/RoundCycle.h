@@ -34,7 +34,7 @@ struct PauseByAnswer {
     int wrongMs;
 };
 // A right answer stays in view for a moment before the next round; a wrong one is judged at
-// once and the child tries again, while a right answer given before still has its moment.
+// once and the child tries again.
 struct PauseWhenRight {
     Timer& timer;
     int ms;
@@ -92,12 +92,15 @@ public:
     RoundCycle(const RoundCycle&) = delete;
     RoundCycle& operator=(const RoundCycle&) = delete;
 
-    // Judges an answer. An answer given while the answer still stays in view replaces the
-    // earlier one and starts the moment again: the last answer is the one shown.
+    // Judges an answer. While the judgement of an answer is still shown, further answers are
+    // not judged again (the window also holds back presses then): a child clicking twelve
+    // times on one right card earns one reward.
     void answer(bool right);
 
     // Whether the judgement of the last answer is still being shown.
     bool isShowing() const { return showing_; }
+    // How many answers this cycle has judged since its window opened.
+    int answersJudged() const { return answersJudged_; }
 
     bool AnswerRight = false;
 
@@ -112,4 +115,5 @@ private:
     Feedback::Kind feedback_;
     Hooks hooks_;
     bool showing_ = false;
+    int answersJudged_ = 0;
 };

@@ -1,7 +1,11 @@
 #pragma once
-// An animated GIF that plays while it is shown, fitted into the control.
+// An animated GIF that plays while its window is in front, fitted into the control. Under
+// another window it waits, so a covered main menu costs nothing.
 
 #include "ui/Control.h"
+
+#include <QPixmap>
+#include <vector>
 
 class QMovie;
 
@@ -18,8 +22,14 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
 
 private:
+    void playWhileInFront(const Form* top);
+    QPixmap fittedFrame();
+
     QMovie* movie_ = nullptr;
     QString path_;
+    // Each frame once fitted to the control: after the first loop a frame costs one copy.
+    std::vector<QPixmap> fitted_;
 };

@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QPointer>
 
+#include <utility>
+
 Control::Control(Form& form, QWidget* container, const QString& name)
     : QWidget(container)
     , form_(form)
@@ -73,6 +75,7 @@ void Control::copyCommon(const Control& other)
     setFont(other.fontFace_, other.fontSize_, other.fontBold_);
     foreColor_ = other.foreColor_;
     backColor_ = other.backColor_;
+    everyPressCounts_ = other.everyPressCounts_;
     setCursor(other.cursor());
     setEnabled(other.isEnabled());
     setAttribute(Qt::WA_TransparentForMouseEvents,
@@ -88,17 +91,21 @@ double Control::toUnits(double pixels) const
 
 void Control::mousePressEvent(QMouseEvent* e)
 {
+    pressHeld_ = !form_.takesPress(this);
+    if (pressHeld_) return;
     pressedInside_ = true;
     emit MouseDown(e->button(), toUnits(e->position().x()), toUnits(e->position().y()));
 }
 
 void Control::mouseMoveEvent(QMouseEvent* e)
 {
+    if (pressHeld_) return; // nothing is dragged by a press the form held back
     emit MouseMove(e->buttons(), toUnits(e->position().x()), toUnits(e->position().y()));
 }
 
 void Control::mouseReleaseEvent(QMouseEvent* e)
 {
+    if (std::exchange(pressHeld_, false)) return;
     const bool click = pressedInside_ && rect().contains(e->position().toPoint());
     pressedInside_ = false;
     // The handlers may unload the form; keep this control alive until they are done.
@@ -109,8 +116,13 @@ void Control::mouseReleaseEvent(QMouseEvent* e)
 
 void Control::mouseDoubleClickEvent(QMouseEvent* e)
 {
-    // The second press of a double click also counts as a press, as it does for a child
-    // clicking quickly on two pictures.
-    mousePressEvent(e);
+    if (everyPressCounts_) {
+        mousePressEvent(e);
+        return;
+    }
+    pressHeld_ = !form_.takesPress(this);
+    if (pressHeld_) return;
+    // Its release is a MouseUp without a Click.
+    pressedInside_ = false;
     emit DblClick();
 }

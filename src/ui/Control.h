@@ -61,6 +61,12 @@ public:
     // A hidden copy in the same container, for control arrays.
     virtual Control* cloneControl() const = 0;
 
+    // The second press of a double click raises DblClick only, as on the classic platform,
+    // so a quick double click on an answer is one answer. A control whose presses each
+    // count (a picture the child grabs again at once) asks for them.
+    void setEveryPressCounts(bool every) { everyPressCounts_ = every; }
+    bool everyPressCounts() const { return everyPressCounts_; }
+
 signals:
     void Click();
     void DblClick();
@@ -91,4 +97,7 @@ private:
     QColor foreColor_ = Qt::black;
     QColor backColor_ = QColor(240, 240, 240);
     bool pressedInside_ = false;
+    bool everyPressCounts_ = false;
+    // The form held this press back (it is showing a judgement): its release goes too.
+    bool pressHeld_ = false;
 };

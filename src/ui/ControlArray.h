@@ -4,6 +4,7 @@
 // the array receive the index of the element that raised the event.
 
 #include "ui/Control.h"
+#include "ui/Form.h"
 
 #include <QPointer>
 #include <functional>
@@ -46,11 +47,18 @@ public:
         return *copy;
     }
 
+    // The element goes at once for the window (hidden, out of the array and the form's
+    // controls, deaf to events) and is deleted once the event loop is back: a window may
+    // unload the element whose click it is handling.
     void Unload(int i)
     {
         if (i == 0 || !exists(i)) return;
-        delete items_.at(i).data();
+        T* element = items_.at(i).data();
         items_.erase(i);
+        element->hide();
+        QObject::disconnect(element, nullptr, nullptr, nullptr);
+        element->form().unregisterControl(element);
+        element->deleteLater();
     }
 
     void UnloadAllButFirst()
@@ -65,6 +73,13 @@ public:
     void onMouseDown(ButtonHandler h) { handlers_->down = std::move(h); }
     void onMouseUp(ButtonHandler h) { handlers_->up = std::move(h); }
 
+    // Each press on an element counts, the second of a double click too (see Control).
+    void setEveryPressCounts(bool every)
+    {
+        handlers_->everyPressCounts = every;
+        forEach([every](int, T& element) { element.setEveryPressCounts(every); });
+    }
+
     // Iteration over the loaded elements in index order.
     template <class F> void forEach(F f) const
     {
@@ -77,11 +92,13 @@ private:
         ClickHandler click, dblClick;
         MoveHandler move;
         ButtonHandler down, up;
+        bool everyPressCounts = false;
     };
 
     void insert(int i, T* element)
     {
         element->setIndex(i);
+        if (handlers_->everyPressCounts) element->setEveryPressCounts(true);
         items_[i] = element;
         auto h = handlers_;
         QObject::connect(element, &Control::Click, element, [h, i] {

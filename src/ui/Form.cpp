@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
+#include <utility>
 
 Form::Form(Stage& stage, const QString& name, ScaleUnit unit)
     : QWidget(stage.screenArea())
@@ -102,21 +103,34 @@ void Form::paintEvent(QPaintEvent*)
 
 void Form::mousePressEvent(QMouseEvent* e)
 {
+    pressHeld_ = !takesPress(nullptr);
+    if (pressHeld_) return;
     pressed_ = true;
     Form_MouseDown(e->button(), toUnits(e->position().x()), toUnits(e->position().y()));
 }
 
 void Form::mouseMoveEvent(QMouseEvent* e)
 {
+    if (pressHeld_) return;
     Form_MouseMove(e->buttons(), toUnits(e->position().x()), toUnits(e->position().y()));
 }
 
 void Form::mouseReleaseEvent(QMouseEvent* e)
 {
+    if (std::exchange(pressHeld_, false)) return;
     const bool click = pressed_ && rect().contains(e->position().toPoint());
     pressed_ = false;
     Form_MouseUp(e->button(), toUnits(e->position().x()), toUnits(e->position().y()));
     if (click && e->button() == Qt::LeftButton) Form_Click();
+}
+
+// As on the controls: the second press of a double click is a DblClick, not a second click.
+void Form::mouseDoubleClickEvent(QMouseEvent*)
+{
+    pressHeld_ = !takesPress(nullptr);
+    if (pressHeld_) return;
+    pressed_ = false;
+    Form_DblClick();
 }
 
 void Form::keyReleaseEvent(QKeyEvent* e)

@@ -72,6 +72,15 @@ public:
     virtual void Form_MouseMove(Qt::MouseButtons, double, double) {}
     virtual void Form_MouseUp(Qt::MouseButton, double, double) {}
     virtual void Form_Click() {}
+    virtual void Form_DblClick() {}
+
+    // Whether a press on this control (null: on the window itself) reaches it now. A window
+    // holds presses back while it must not be answered.
+    virtual bool takesPress(const Control* control) const
+    {
+        Q_UNUSED(control);
+        return true;
+    }
 
     // The stage's side of the life cycle.
     void runLoad();
@@ -82,6 +91,7 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
 
 private:
@@ -95,6 +105,7 @@ private:
     QColor backColor_ = QColor(255, 255, 255);
     bool loaded_ = false;
     bool pressed_ = false;
+    bool pressHeld_ = false;
 };
 
 // The classic key code of a key event (F1 is 112, letters their capital ASCII code).

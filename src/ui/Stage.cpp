@@ -119,7 +119,9 @@ void Stage::unloadAll()
 void Stage::activateTop()
 {
     update(); // the margins follow the window in front
-    if (Form* form = top()) {
+    QPointer<Form> form = top();
+    emit topChanged(form);
+    if (form) {
         form->setFocus(Qt::OtherFocusReason);
         form->Form_Activate();
     }

@@ -46,6 +46,8 @@ public:
 signals:
     void formLoaded(Form* form);
     void formUnloaded(Form* form);
+    // Another form is in front now (null: none is left).
+    void topChanged(Form* top);
     void closeRequested();
 
 protected:

@@ -1,6 +1,7 @@
 #pragma once
 // The classic form timer: it ticks every Interval milliseconds while Enabled and the
-// interval is not 0. fire() runs one tick at once, so tests never wait.
+// interval is not 0, at most once per system clock tick (15 ms). fire() runs one tick at
+// once, so tests never wait.
 
 #include <QObject>
 #include <QTimer>

@@ -150,7 +150,9 @@ INSTANTIATE_TEST_SUITE_P(RoundCycle, PictureFeedback,
                                            PictureCase{false, AfterWrong::NextRound,
                                                        "next round"}));
 
-TEST(RoundCycle, TheLastAnswerBeforeThePauseEndsIsTheOneShownAndRewarded)
+// A child who clicks again while the first answer is shown is not judged again: the first
+// answer is the one shown and rewarded, once.
+TEST(RoundCycle, AnAnswerWhileTheJudgementIsShownIsNotJudgedAgain)
 {
     Cycle c(Kind::PauseThenPicture,
             {.reward = Reward::WithNextRound, .afterWrong = AfterWrong::NextRound});
@@ -158,21 +160,28 @@ TEST(RoundCycle, TheLastAnswerBeforeThePauseEndsIsTheOneShownAndRewarded)
     w.cycle.answer(true);
     EXPECT_EQ(w.Timer2->Interval(), 700);
     w.cycle.answer(false);
-    EXPECT_EQ(c.heard(), (QStringList{"right", "error"}));
+    w.cycle.answer(true);
+    EXPECT_EQ(c.heard(), QStringList{"right"});
+    EXPECT_EQ(w.cycle.answersJudged(), 1);
     EXPECT_EQ(c.fx.app.Score, 5) << "no reward until the next round";
-    EXPECT_FALSE(w.Imgbad->Visible()) << "the answer stays in view first";
+    EXPECT_FALSE(w.Imggood->Visible()) << "the answer stays in view first";
 
     w.Timer2->fire();
     EXPECT_FALSE(w.Timer2->isRunning());
     EXPECT_EQ(w.events, QStringList{"gives way"});
-    EXPECT_TRUE(w.Imgbad->Visible());
+    EXPECT_TRUE(w.Imggood->Visible());
+    EXPECT_FALSE(w.Imgbad->Visible());
     EXPECT_TRUE(w.Timer1->isRunning());
     EXPECT_EQ(w.Timer1->Interval(), 1000);
+    w.cycle.answer(false); // during the picture too
+    EXPECT_EQ(c.heard(), QStringList{"right"});
 
     w.Timer1->fire();
-    EXPECT_FALSE(w.Imgbad->Visible());
-    EXPECT_EQ(c.fx.app.Score, 4);
+    EXPECT_FALSE(w.Imggood->Visible());
+    EXPECT_EQ(c.fx.app.Score, 6);
     EXPECT_EQ(w.events, (QStringList{"gives way", "next round"}));
+    w.cycle.answer(false); // the next round judges again
+    EXPECT_EQ(w.cycle.answersJudged(), 2);
 }
 
 TEST(RoundCycle, TheCoverSlidesOffTheJudgementBeforeTheRewardAndTheNextRound)
@@ -218,8 +227,8 @@ TEST(RoundCycle, APauseByAnswerTakesEachAnswerItsOwnTimeAndSound)
     EXPECT_FALSE(w.Timer2->isRunning());
     EXPECT_EQ(w.events, QStringList{"same again"});
 
-    w.cycle.answer(false);
-    w.cycle.answer(true); // replaces the wrong answer still in view
+    w.cycle.answer(true);
+    w.cycle.answer(false); // while the right card is up: not judged
     EXPECT_FALSE(w.Timer2->isRunning());
     EXPECT_TRUE(w.Timer1->isRunning());
     EXPECT_EQ(w.Timer1->Interval(), 1000);
@@ -259,26 +268,27 @@ TEST(RoundCycle, OnlyARightAnswerPausesBeforeTheNextRound)
     EXPECT_TRUE(w.Timer1->isRunning());
     EXPECT_EQ(w.Timer1->Interval(), 1000);
     EXPECT_EQ(c.fx.app.Score, 4) << "the reward comes with the next round";
-    w.cycle.answer(true); // again during the pause: heard again, the pause starts again
-    EXPECT_EQ(c.heard(), (QStringList{"error", "right", "right"}));
+    w.cycle.answer(true); // again during the pause: not judged again
+    EXPECT_EQ(c.heard(), (QStringList{"error", "right"}));
     w.Timer1->fire();
     EXPECT_FALSE(w.Timer1->isRunning());
     EXPECT_EQ(c.fx.app.Score, 5) << "one reward for the one question";
     EXPECT_EQ(w.events, (QStringList{"same again", "next round"}));
 }
 
-TEST(RoundCycle, AWrongAnswerDuringTheMomentOfARightOneDoesNotTakeItAway)
+TEST(RoundCycle, AWrongAnswerDuringTheMomentOfARightOneIsNotJudged)
 {
     Cycle c(Kind::PauseWhenRight, {.reward = Reward::WithNextRound});
     CycleWindow& w = *c.window;
     w.cycle.answer(true);
     w.cycle.answer(false);
-    EXPECT_EQ(c.fx.app.Score, 4) << "the wrong answer is judged at once";
+    EXPECT_EQ(c.heard(), QStringList{"right"});
+    EXPECT_EQ(c.fx.app.Score, 5);
     EXPECT_TRUE(w.cycle.isShowing());
     EXPECT_TRUE(w.Timer1->isRunning());
     w.Timer1->fire();
-    EXPECT_EQ(c.fx.app.Score, 5);
-    EXPECT_EQ(w.events, (QStringList{"same again", "next round"}));
+    EXPECT_EQ(c.fx.app.Score, 6);
+    EXPECT_EQ(w.events, QStringList{"next round"});
     EXPECT_FALSE(w.cycle.isShowing());
 }
 

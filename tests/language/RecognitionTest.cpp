@@ -124,12 +124,12 @@ TEST(Recognition, TwoItemsOfOneNameAreTheSameAnswer)
     EXPECT_EQ(r.l.sounds(), QStringList{"right"});
 }
 
-TEST(Recognition, ARightAnswerAgainDuringThePauseChangesTheQuestionOnce)
+TEST(Recognition, ARightAnswerAgainDuringThePauseIsNotJudgedAgain)
 {
     Recognition r("FrmTu_zhi", names(3), 1);
     r.click(0);
     r.click(0);
-    EXPECT_EQ(r.l.sounds(), (QStringList{"right", "right"}));
+    EXPECT_EQ(r.l.sounds(), QStringList{"right"});
     r.l.fx.services.scriptPermutation(startingWith(3, 3));
     r.w->Timer1->fire();
     EXPECT_EQ(r.l.fx.app.Score, 1);
@@ -161,6 +161,7 @@ TEST(Recognition, SevenItemsMakeTwoPagesAndAnEmptyPlaceIsAWrongAnswer)
     EXPECT_EQ(r.l.sounds(), QStringList{"error"});
     r.click(1);
     EXPECT_EQ(r.l.sounds(), (QStringList{"error", "right"}));
+    w.Timer1->fire(); // the right answer's moment; then the page turns back
 
     r.l.fx.click(&w.Image5[0]);
     EXPECT_EQ(w.page(), 0);

@@ -87,9 +87,10 @@ TEST(WordBuilding, AFinishedWordIsRewardedAndTwoSecondsLaterANewOneComes)
     EXPECT_TRUE(b.w->Timer2->isRunning());
     EXPECT_EQ(b.w->Timer2->Interval(), 2000);
 
-    // The other word's tiles are still there; a miss now is no second reward.
+    // The other word's tiles are still there, but while the word is praised they cannot be
+    // picked up: no sound, no second reward.
     b.dropInSlot(5, 2);
-    EXPECT_EQ(b.l.sounds().last(), QStringLiteral("mousemove"));
+    EXPECT_EQ(b.l.sounds().last(), QStringLiteral("win"));
     EXPECT_EQ(b.l.fx.app.Score, 1);
 
     b.script(3, 2, 1, {1, 2, 3, 4});

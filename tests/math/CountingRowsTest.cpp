@@ -135,7 +135,7 @@ TEST(CountAndConfirm, ADiscCannotBeClickedAgain)
     EXPECT_EQ(m.sounds(), QStringList{QStringLiteral("error")});
 }
 
-TEST(CountAndConfirm, ConfirmingAgainDuringThePauseIsJudgedAgain)
+TEST(CountAndConfirm, ConfirmingAgainDuringThePauseIsNotJudgedAgain)
 {
     MathFixture m;
     scriptRow(m, 1, {1});
@@ -143,8 +143,8 @@ TEST(CountAndConfirm, ConfirmingAgainDuringThePauseIsJudgedAgain)
     m.click(&w->Image1[0]);
     m.click(w->Command1);
     m.click(w->Command1);
-    EXPECT_EQ(m.sounds(), (QStringList{QStringLiteral("right"), QStringLiteral("right")}));
-    EXPECT_EQ(m.fx.app.Score, 2);
+    EXPECT_EQ(m.sounds(), QStringList{QStringLiteral("right")});
+    EXPECT_EQ(m.fx.app.Score, 1);
 }
 
 struct OrdinalCase {
@@ -195,16 +195,17 @@ INSTANTIATE_TEST_SUITE_P(Target7, FindTheSeventh,
                                            OrdinalCase{"first", 0, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(FindTheNth, AWrongClickDuringThePauseTurnsTheRoundWrong)
+TEST(FindTheNth, AWrongClickDuringThePauseDoesNotTurnTheRoundWrong)
 {
     MathFixture m;
     scriptRow(m, 1, {2});
     auto* w = m.open<OrdinalRow>("FrmXunxushshW");
     m.click(&w->Image1[1]);
     m.click(&w->Image1[8]);
-    EXPECT_EQ(m.sounds(), (QStringList{QStringLiteral("right"), QStringLiteral("error")}));
+    EXPECT_EQ(m.sounds(), QStringList{QStringLiteral("right")});
     w->Timer2->fire();
-    EXPECT_TRUE(w->Imgbad->Visible());
+    EXPECT_TRUE(w->Imggood->Visible());
+    EXPECT_FALSE(w->Imgbad->Visible());
 }
 
 TEST(FindTheNthPractice, AWrongClickShowsWhereTheNthPictureIsWithoutRewards)
@@ -254,9 +255,10 @@ TEST_P(OrdinalsInOrder, JudgesFromTheFourthClickOn)
         EXPECT_EQ(w->Label2[i].Caption(), QString::number(std::vector{5, 2, 9, 1}[i]));
         EXPECT_TRUE(w->Shape2[i].Visible());
     }
-    for (int position : c.clicks) {
+    for (size_t i = 0; i < c.clicks.size(); ++i) {
+        const int position = c.clicks[i];
         m.click(&w->Image1[position - 1]);
-        EXPECT_TRUE(w->Label1[position - 1].Visible());
+        EXPECT_EQ(w->Label1[position - 1].Visible(), i < 4) << "a click in the pause is held";
     }
     EXPECT_EQ(m.sounds(), c.sounds);
     EXPECT_EQ(w->Timer2->Interval(), 700);
@@ -278,12 +280,10 @@ TEST_P(OrdinalsInOrder, JudgesFromTheFourthClickOn)
 
 INSTANTIATE_TEST_SUITE_P(
     Targets5291, OrdinalsInOrder,
-    ::testing::Values(OrderCase{"in_order", {5, 2, 9, 1}, {QStringLiteral("right")}, true},
-                      OrderCase{"last_two_swapped", {5, 2, 1, 9}, {QStringLiteral("error")}, false},
-                      OrderCase{"fifth_click_in_the_pause",
-                                {5, 2, 9, 1, 3},
-                                {QStringLiteral("right"), QStringLiteral("error")},
-                                false}),
+    ::testing::Values(
+        OrderCase{"in_order", {5, 2, 9, 1}, {QStringLiteral("right")}, true},
+        OrderCase{"last_two_swapped", {5, 2, 1, 9}, {QStringLiteral("error")}, false},
+        OrderCase{"fifth_click_in_the_pause", {5, 2, 9, 1, 3}, {QStringLiteral("right")}, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(OrdinalsInOrder, NothingIsJudgedBeforeTheFourthClick)

@@ -54,6 +54,9 @@ void StageFixture::moveToAt(QWidget* widget, QPoint local)
 void StageFixture::press(QWidget* widget)
 {
     const QPoint p = onStage(widget, widget->rect().center());
+    // A press of its own, never the second of a double click with a press left unreleased
+    // before (QTest's clock only skips the double-click interval after a release).
+    QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
     QTest::mouseMove(stage.windowHandle(), p);
     QTest::mousePress(stage.windowHandle(), Qt::LeftButton, {}, p);
 }

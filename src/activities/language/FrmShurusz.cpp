@@ -38,6 +38,7 @@ FrmShurusz::FrmShurusz(AppContext& app, const QString& name)
     ImgBack->hide(); // "结 束" closes the recorder
 
     Picture1 = StrokeBox::make(*this, 20, 40);
+    Picture1->setEveryPressCounts(true); // two quick strokes are two strokes
     connect(Picture1, &Control::MouseDown, this,
             [this](Qt::MouseButton b, double x, double y) { Picture1_MouseDown(b, x, y); });
     connect(Picture1, &Control::MouseMove, this,

@@ -68,8 +68,7 @@ void FrmPaixu2::zhaiRu()
 // Right when the clicked number is the covered one.
 void FrmPaixu2::Picture1_Click(int index)
 {
-    // The right answer is already being shown: a second click must not count it twice.
-    if (cycle.isShowing() || Picture3->isHidden()) return;
+    if (Picture3->isHidden()) return;
     const bool right = app().RandomOrder[index + 1] == app().RandomOrder2[1];
     if (right) {
         if (++RightCount == levels.count()) {

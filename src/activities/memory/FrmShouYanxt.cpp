@@ -44,6 +44,7 @@ FrmShouYanxt::FrmShouYanxt(AppContext& app, const QString& name)
     Picture1->Move(456, 256, 100, 100);
     Picture1->setDrawWidth(PenWidth);
     Picture1->setCursor(Qt::CrossCursor);
+    Picture1->setEveryPressCounts(true); // the pen set down again at once draws again
     connect(Picture1, &Control::MouseDown, this,
             [this](Qt::MouseButton b, double x, double y) { Picture1_MouseDown(b, x, y); });
     connect(Picture1, &Control::MouseMove, this,
