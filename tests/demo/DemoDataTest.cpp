@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -101,6 +102,26 @@ bool solvable(const QImage& maze, int pen)
         }
     }
     return false;
+}
+
+// The good and bad pictures lie on windows of every colour: around the drawing every
+// frame lets the window show through, and the drawing itself is opaque.
+TEST_F(DemoData, GoodAndBadPicturesAreSeeThroughAroundTheirDrawing)
+{
+    for (const char* name : {"pic/good.gif", "pic/bad.gif"}) {
+        QImageReader reader(demoFolder() + QLatin1Char('/') + QLatin1String(name));
+        int frames = 0;
+        for (QImage frame; reader.read(&frame); ++frames) {
+            SCOPED_TRACE(std::string(name) + " frame " + std::to_string(frames));
+            const QImage argb = frame.convertToFormat(QImage::Format_ARGB32);
+            for (QPoint corner : {QPoint(0, 0), QPoint(argb.width() - 1, 0),
+                                  QPoint(0, argb.height() - 1),
+                                  QPoint(argb.width() - 1, argb.height() - 1)})
+                EXPECT_EQ(qAlpha(argb.pixel(corner)), 0);
+            EXPECT_EQ(qAlpha(argb.pixel(argb.width() / 2, argb.height() / 2)), 255);
+        }
+        EXPECT_GT(frames, 1) << name << " is an animation";
+    }
 }
 
 TEST_F(DemoData, TenMazesOfBlackWhiteAndRedEachSolvableWithAFourPixelLine)
