@@ -170,6 +170,18 @@ TEST_F(DemoData, EveryCourseDecodesWithoutProblems)
     }
 }
 
+// In 单图学习 the word beside the photo brings the thumbnails back once the photo has run
+// off, and before that it closes the window: the spoken instruction says both.
+TEST_F(DemoData, PictureLearningsInstructionSaysWhereTheWordLeads)
+{
+    QFile file(demoFolder() + QStringLiteral("/pic/fmpic/提示.bmp"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const CourseIni ini = CourseIni::parse(CourseCarrier::read(file.readAll()).text);
+    const QString said = ini.value(QStringLiteral("提示"), QStringLiteral("Frmdangtugzh"));
+    EXPECT_TRUE(said.contains(QStringLiteral("回来"))) << qPrintable(said);
+    EXPECT_TRUE(said.contains(QStringLiteral("离开"))) << qPrintable(said);
+}
+
 // "演　示" replays something real for every character of the first four writing lessons.
 TEST_F(DemoData, TheFirstFourWritingLessonsHaveStrokesInsideTheWritingBox)
 {
