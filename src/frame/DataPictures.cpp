@@ -25,8 +25,8 @@ QPixmap LoadDataPicture(AppContext& app, const QString& folder, const QString& n
 
 QPixmap LoadJudgementPicture(AppContext& app, bool right)
 {
-    const QString path = app.dataPath(right ? QStringLiteral("pic/good.gif")
-                                            : QStringLiteral("pic/bad.gif"));
+    const QString path =
+        app.dataPath(right ? QStringLiteral("pic/good.gif") : QStringLiteral("pic/bad.gif"));
     const QPixmap own = right ? Artwork::good() : Artwork::bad();
     const std::optional<QByteArray> bytes = ReadDataFile(app.services, path);
     if (!bytes) return own;

@@ -114,9 +114,9 @@ TEST_F(DemoData, GoodAndBadPicturesAreSeeThroughAroundTheirDrawing)
         for (QImage frame; reader.read(&frame); ++frames) {
             SCOPED_TRACE(std::string(name) + " frame " + std::to_string(frames));
             const QImage argb = frame.convertToFormat(QImage::Format_ARGB32);
-            for (QPoint corner : {QPoint(0, 0), QPoint(argb.width() - 1, 0),
-                                  QPoint(0, argb.height() - 1),
-                                  QPoint(argb.width() - 1, argb.height() - 1)})
+            for (QPoint corner :
+                 {QPoint(0, 0), QPoint(argb.width() - 1, 0), QPoint(0, argb.height() - 1),
+                  QPoint(argb.width() - 1, argb.height() - 1)})
                 EXPECT_EQ(qAlpha(argb.pixel(corner)), 0);
             EXPECT_EQ(qAlpha(argb.pixel(argb.width() / 2, argb.height() / 2)), 255);
         }

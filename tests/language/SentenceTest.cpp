@@ -120,10 +120,8 @@ INSTANTIATE_TEST_SUITE_P(Sentence, SentenceScreens,
                                            // Only the width is scaled: the character stays
                                            // inside its tile, 97 pixels high.
                                            ScreenCase{"stretchedAcross", {1366, 768}, true, 65},
-                                           ScreenCase{"stretchedBothWays",
-                                                      {1280, 1024},
-                                                      true,
-                                                      65 * 1.25}),
+                                           ScreenCase{
+                                               "stretchedBothWays", {1280, 1024}, true, 65 * 1.25}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

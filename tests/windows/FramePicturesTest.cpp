@@ -43,9 +43,9 @@ TEST(FramePictures, NoHelpPictureAndAnUncoveredBackPictureOnEveryWindow)
         EXPECT_FALSE(window->ImgHelp->isVisible()) << "a help picture that does nothing";
         if (window->ImgBack->isVisible()) {
             const QRect back = window->ImgBack->geometry();
-            for (QPoint p : {back.center(), back.topLeft() + QPoint(2, 2),
-                             back.bottomLeft() + QPoint(2, -2), back.bottomRight() - QPoint(2, 2),
-                             back.topRight() + QPoint(-2, 2)})
+            for (QPoint p :
+                 {back.center(), back.topLeft() + QPoint(2, 2), back.bottomLeft() + QPoint(2, -2),
+                  back.bottomRight() - QPoint(2, 2), back.topRight() + QPoint(-2, 2)})
                 EXPECT_TRUE(isOrIsInside(under(*window, p), window->ImgBack))
                     << "the back picture is covered at " << p.x() << "," << p.y() << " by "
                     << under(*window, p)->objectName().toStdString();

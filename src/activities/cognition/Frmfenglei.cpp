@@ -15,7 +15,6 @@ constexpr double PictureSide = 153;
 constexpr double Gap = 5; // pixels of the screen, at any scale
 const QColor Teal(0, 192, 192);
 
-
 } // namespace
 
 Frmfenglei::Frmfenglei(AppContext& app, const QString& name)

@@ -191,8 +191,7 @@ void HandwritingPad::choose(int i)
     // With no box to take it (before the window has started), the writing stays on the pad
     // to be chosen again.
     QWidget* focused = window()->focusWidget();
-    if (!focused || !focused->isVisible() ||
-        !focused->testAttribute(Qt::WA_InputMethodEnabled)) {
+    if (!focused || !focused->isVisible() || !focused->testAttribute(Qt::WA_InputMethodEnabled)) {
         app_.services.log(QStringLiteral("handwriting kept: no box takes ") + chosen);
         return;
     }

@@ -36,7 +36,6 @@ QPixmap paintStartPicture()
     return picture;
 }
 
-
 } // namespace
 
 FrmMemory2::FrmMemory2(AppContext& app, const QString& name)
