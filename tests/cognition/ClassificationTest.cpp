@@ -57,7 +57,8 @@ TEST(Frmfenglei, EveryClickOnTheNamedCategoryCountsTicksIncludedAndTheLastOneRew
 {
     CognitionFixture m;
     // An animated tick whose drawing is complete only in its last frame.
-    m.data.addFile("pic/good.gif", twoFrameGif(QColor(0, 160, 0), QColor(255, 255, 0)));
+    m.data.addFile("pic/good.gif",
+                   DataFixture::twoFrameGif(QColor(0, 160, 0), QColor(255, 255, 0)));
     m.setCategories({{"水果", numbered("果", 3)},
                      {"动物", numbered("兽", 2)},
                      {"蔬菜", numbered("菜", 4)},
