@@ -40,6 +40,8 @@ ActivityForm::ActivityForm(AppContext& app, const QString& name, ScaleUnit unit,
     ImgHelp = make<Image>(QStringLiteral("ImgHelp"));
     ImgHelp->Move(twips(13200), twips(0), twips(960), twips(960));
     ImgHelp->setPicture(Artwork::help());
+    // The help picture does nothing, so no window shows it: a child would click it in vain.
+    ImgHelp->hide();
 
     ImgBack = make<Image>(QStringLiteral("ImgBack"));
     ImgBack->Move(twips(14280), twips(0), twips(960), twips(960));
@@ -50,6 +52,9 @@ ActivityForm::ActivityForm(AppContext& app, const QString& name, ScaleUnit unit,
     // The instruction is spoken once the window has opened.
     connect(&stage(), &Stage::formLoaded, this, [this](Form* form) {
         if (form != this) return;
+        // Controls made after the frame's pictures lie over them; the back picture must
+        // stay whole and clickable whatever the window laid out.
+        raiseFramePictures();
         RecordPlay(*this, PlayEvent::Kind::Opened);
         speakInstruction();
     });

@@ -3,6 +3,7 @@
 #include "frame/ActivityForm.h"
 #include "shell/core/Mdlmain.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -49,12 +50,24 @@ double TileRow::placeLeft(int count, int place) const
     return (form_.ScaleWidth() - step * count) / 2 + step * place;
 }
 
+double TileRow::textPoints() const
+{
+    const AppContext& app = form_.app();
+    if (design_.textScaledOnlyWhenBothScaled)
+        return design_.textPoints * (app.ScaleX != 1.0 && app.ScaleY != 1.0 ? app.ScaleX : 1.0);
+    // A character is one em square: on a screen stretched more across than down, growing
+    // with the width alone would push it out of the bottom of its tile. The border takes a
+    // pixel on each side.
+    const double side = std::min(tiles[0].width(), tiles[0].height()) - 2;
+    return std::min(design_.textPoints * app.ScaleX, side * 72.0 / 96.0);
+}
+
 void TileRow::layTiles(int first, const std::vector<Tile>& row)
 {
     const int count = int(row.size());
     names_.assign(first + count, QString());
     slotOf_.assign(first + count, -1);
-    const double points = design_.textPoints * form_.app().ScaleX;
+    const double points = textPoints();
     for (int j = 0; j < count; ++j) {
         const Tile& face = row[j];
         const int i = first + j;

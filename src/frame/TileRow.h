@@ -29,7 +29,10 @@ public:
         double gap = 0;      // window pixels between neighbours of a row
         bool dragged = true; // false: the tiles are only shown
         RasterOp intoSlot = RasterOp::Copy;
-        double textPoints = 65; // the printed character, 黑体 bold, times ScaleX
+        // The printed character, 黑体 bold, times ScaleX but never beyond its tile; or
+        // times ScaleX only when the screen is scaled both ways.
+        double textPoints = 65;
+        bool textScaledOnlyWhenBothScaled = false;
     };
 
     struct Tile {
@@ -62,6 +65,8 @@ public:
     QStringList built() const;
     // The left edge of a place in a centred row of count places.
     double placeLeft(int count, int place) const;
+    // The size of a printed character, in points.
+    double textPoints() const;
 
 private:
     void drop(int tile);

@@ -56,13 +56,9 @@ TEST(Frmfenglei, TheNamedCategoryAboveAndAGridOfSixAcrossInTheFrame)
 TEST(Frmfenglei, EveryClickOnTheNamedCategoryCountsTicksIncludedAndTheLastOneRewards)
 {
     CognitionFixture m;
-    m.data.addFile("pic/good.gif", [] {
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        DataFixture::picture(QColor(255, 255, 0)).save(&buffer, "PNG");
-        return png;
-    }());
+    // An animated tick whose drawing is complete only in its last frame.
+    m.data.addFile("pic/good.gif",
+                   DataFixture::twoFrameGif(QColor(0, 160, 0), QColor(255, 255, 0)));
     m.setCategories({{"水果", numbered("果", 3)},
                      {"动物", numbered("兽", 2)},
                      {"蔬菜", numbered("菜", 4)},
@@ -72,8 +68,8 @@ TEST(Frmfenglei, EveryClickOnTheNamedCategoryCountsTicksIncludedAndTheLastOneRew
     ASSERT_EQ(fruit.size(), 3u);
 
     m.click(&w->Image2[fruit[0]]);
-    const QColor tick = w->Image2[fruit[0]].Picture().toImage().pixelColor(8, 8);
-    EXPECT_EQ(tick, QColor(255, 255, 0)) << "the tick of the data folder";
+    const QColor tick = w->Image2[fruit[0]].Picture().toImage().pixelColor(0, 0);
+    EXPECT_EQ(tick, QColor(255, 255, 0)) << "the tick of the data folder, as drawn at last";
     m.click(&w->Image2[fruit[0]]);
     EXPECT_EQ(w->FoundCount, 2);
     EXPECT_TRUE(m.rewards().isEmpty());

@@ -111,6 +111,10 @@ void CognitionFixture::writeLessons()
         text += lessonLines(name, items);
     text += QStringLiteral("[分辨颜色]\n") + lessonLines(QStringLiteral("颜色"), colours_);
     text += QStringLiteral("[填色图片]\n") + lessonLines(QStringLiteral("1"), outlines_);
+    QStringList lessons;
+    for (const auto& [name, items] : lessons_)
+        lessons << name;
+    text += QStringLiteral("[课程目录]\n") + lessonLines(QStringLiteral("课程目录"), lessons);
     data.addCourse(QStringLiteral("课程"), text);
 }
 

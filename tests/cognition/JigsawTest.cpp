@@ -388,4 +388,18 @@ TEST(Frmpingtu2, FromTheCatalogueTheLastLessonsPhotosAreReadAfresh)
     EXPECT_EQ(m.itemShown(w->Image2->Picture()), "果1");
 }
 
+// In a fresh session no lesson was chosen yet: the first lesson of the list is played.
+TEST(Frmpingtu2, BeforeAnyLessonTheFirstLessonOfTheListIsPlayed)
+{
+    CognitionFixture m;
+    m.setLesson(QStringLiteral("水果"), numbered(QStringLiteral("果"), 2));
+    m.setLesson(QStringLiteral("动物"), numbered(QStringLiteral("兽"), 3));
+    m.fx.app.CurrentArea = QStringLiteral("认知");
+    auto* w = m.open<Frmpingtu2>("Frmpingtu2");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->pictureCount(), 2);
+    EXPECT_EQ(m.itemShown(w->Image2->Picture()), "果1");
+    EXPECT_EQ(m.fx.app.CurrentLesson, QStringLiteral("水果"));
+}
+
 } // namespace

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -103,6 +104,26 @@ bool solvable(const QImage& maze, int pen)
     return false;
 }
 
+// The good and bad pictures lie on windows of every colour: around the drawing every
+// frame lets the window show through, and the drawing itself is opaque.
+TEST_F(DemoData, GoodAndBadPicturesAreSeeThroughAroundTheirDrawing)
+{
+    for (const char* name : {"pic/good.gif", "pic/bad.gif"}) {
+        QImageReader reader(demoFolder() + QLatin1Char('/') + QLatin1String(name));
+        int frames = 0;
+        for (QImage frame; reader.read(&frame); ++frames) {
+            SCOPED_TRACE(std::string(name) + " frame " + std::to_string(frames));
+            const QImage argb = frame.convertToFormat(QImage::Format_ARGB32);
+            for (QPoint corner :
+                 {QPoint(0, 0), QPoint(argb.width() - 1, 0), QPoint(0, argb.height() - 1),
+                  QPoint(argb.width() - 1, argb.height() - 1)})
+                EXPECT_EQ(qAlpha(argb.pixel(corner)), 0);
+            EXPECT_EQ(qAlpha(argb.pixel(argb.width() / 2, argb.height() / 2)), 255);
+        }
+        EXPECT_GT(frames, 1) << name << " is an animation";
+    }
+}
+
 TEST_F(DemoData, TenMazesOfBlackWhiteAndRedEachSolvableWithAFourPixelLine)
 {
     for (int n = 0; n <= 9; ++n) {
@@ -147,6 +168,18 @@ TEST_F(DemoData, EveryCourseDecodesWithoutProblems)
         EXPECT_TRUE(ini.problems().isEmpty())
             << qPrintable(path) << ": " << qPrintable(ini.problems().join(QLatin1Char('\n')));
     }
+}
+
+// In 单图学习 the word beside the photo brings the thumbnails back once the photo has run
+// off, and before that it closes the window: the spoken instruction says both.
+TEST_F(DemoData, PictureLearningsInstructionSaysWhereTheWordLeads)
+{
+    QFile file(demoFolder() + QStringLiteral("/pic/fmpic/提示.bmp"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const CourseIni ini = CourseIni::parse(CourseCarrier::read(file.readAll()).text);
+    const QString said = ini.value(QStringLiteral("提示"), QStringLiteral("Frmdangtugzh"));
+    EXPECT_TRUE(said.contains(QStringLiteral("回来"))) << qPrintable(said);
+    EXPECT_TRUE(said.contains(QStringLiteral("离开"))) << qPrintable(said);
 }
 
 // "演　示" replays something real for every character of the first four writing lessons.

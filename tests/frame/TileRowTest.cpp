@@ -204,8 +204,18 @@ TEST(TileRow, OnAScaledScreenTheCharactersGrowWithTheWidth)
     auto* window = new TileWindow(fx.app, Words);
     fx.stage.showForm(window);
     fx.app.ScaleX = 1.25f;
+    PictureBox& tile = window->row.tiles[0];
+    const double side = tile.Width();
+    tile.Move(tile.Left(), tile.Top(), side * 1.25, side * 1.25);
     window->row.layTiles(1, {{"一", {}, 0}});
     EXPECT_DOUBLE_EQ(window->row.tiles[1].FontSize(), 65 * 1.25);
+
+    // A tile that grew less than the width (a screen stretched across) keeps its character
+    // whole: one em inside the border.
+    tile.Move(tile.Left(), tile.Top(), side * 1.25, side);
+    window->row.clear();
+    window->row.layTiles(1, {{"一", {}, 0}});
+    EXPECT_DOUBLE_EQ(window->row.tiles[1].FontSize(), (side - 2) * 72 / 96);
 }
 
 } // namespace

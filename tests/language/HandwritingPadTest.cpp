@@ -124,16 +124,55 @@ TEST(HandwritingPad, OpensAndClosesWithItsWindow)
     EXPECT_TRUE(w.fx.services.messages.isEmpty());
 }
 
-TEST(HandwritingPad, AWindowClosingAfterThePadSaysThePadWasNotOpen)
+// A stray click on the pad's button only folds it to its title bar; the next one opens it
+// again, and the pad closes with its window, without a word.
+TEST(HandwritingPad, FoldsToItsTitleBarAndOpensAgain)
 {
     WritingFixture w;
     auto* f = w.open<FrmShurufa>("FrmShurufa");
     QPointer<HandwritingPad> pad = f->pad();
-    w.fx.click(pad->closeButton());
+    ASSERT_FALSE(pad.isNull());
+    const int height = pad->height();
+    w.fx.click(pad->foldButton());
+    StageFixture::settle();
+    ASSERT_FALSE(pad.isNull());
+    EXPECT_TRUE(pad->isFolded());
+    EXPECT_LT(pad->height(), height / 5);
+    EXPECT_FALSE(pad->writingArea()->isVisible());
+
+    w.fx.click(pad->foldButton());
+    EXPECT_FALSE(pad->isFolded());
+    EXPECT_EQ(pad->height(), height);
+    EXPECT_TRUE(pad->writingArea()->isVisible());
+
+    w.fx.click(f->ImgBack);
     StageFixture::settle();
     EXPECT_TRUE(pad.isNull());
-    w.fx.click(f->ImgBack);
-    EXPECT_EQ(w.fx.services.messages, QStringList{text("手写板没有打开！")});
+    EXPECT_TRUE(w.fx.services.messages.isEmpty());
+}
+
+// Before "开  始" no box takes the character: what the child wrote stays on the pad, and
+// once the window has started the same choice goes in.
+TEST(HandwritingPad, WritingBeforeTheStartStaysOnThePad)
+{
+    if (!canRecognize()) GTEST_SKIP() << "no handwriting model or no demo data";
+    WritingFixture w;
+    auto* f = w.open<FrmShurufa>("FrmShurufa");
+    HandwritingPad* pad = f->pad();
+    ASSERT_NE(pad, nullptr);
+    WritingFixture::waitUntilReady(*pad);
+    w.writeOnPad(*pad, demoStrokes(text("一")));
+    const qsizetype chosen = pad->candidates().indexOf(text("一"));
+    ASSERT_GE(chosen, 0);
+    w.fx.click(pad->candidateButton(int(chosen)));
+    EXPECT_EQ(pad->strokes().size(), 1) << "the writing is still there";
+    EXPECT_EQ(pad->candidates().value(int(chosen)), text("一"));
+    EXPECT_EQ(w.fx.app.Score, 0);
+
+    w.fx.click(f->Command2);
+    w.fx.click(pad->candidateButton(int(chosen)));
+    EXPECT_EQ(w.fx.app.Score, 1);
+    EXPECT_TRUE(pad->strokes().isEmpty());
 }
 
 TEST(HandwritingPad, WithoutAModelTheWindowGoesOnWithTheKeyboard)

@@ -116,7 +116,12 @@ TEST_P(SentenceScreens, TheCharactersGrowWithTheWidthOnly)
 INSTANTIATE_TEST_SUITE_P(Sentence, SentenceScreens,
                          ::testing::Values(ScreenCase{"design", {1024, 768}, false, 65},
                                            ScreenCase{"notTheDesignHeight", {1024, 600}, true, 65},
-                                           ScreenCase{"wider", {1280, 960}, false, 65 * 1.25}),
+                                           ScreenCase{"wider", {1280, 960}, false, 65 * 1.25},
+                                           // Only the width is scaled: the character stays
+                                           // inside its tile, 97 pixels high.
+                                           ScreenCase{"stretchedAcross", {1366, 768}, true, 65},
+                                           ScreenCase{
+                                               "stretchedBothWays", {1280, 1024}, true, 65 * 1.25}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

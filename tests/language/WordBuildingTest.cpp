@@ -5,6 +5,7 @@
 #include "LanguageFixture.h"
 #include "activities/language/Frmkantshh.h"
 #include "activities/language/Frmkantzc.h"
+#include "ui/Units.h"
 
 #include <gtest/gtest.h>
 
@@ -193,5 +194,50 @@ TEST(PictureTalk, AnItemWithoutASentenceShowsOnlyItsPhoto)
     EXPECT_TRUE(showsColour(w->Image1->Picture(), photoColour(2)));
     EXPECT_TRUE(visibleOf(w->Picture1).empty());
 }
+
+struct TileScreen {
+    const char* name;
+    QSize screen;
+    bool stretch;
+};
+
+class TileScreens : public ::testing::TestWithParam<TileScreen> {};
+
+// A character is one em square, printed at the top left of its tile inside the border.
+void expectWholeCharacters(const ControlArray<PictureBox>& tiles)
+{
+    tiles.forEach([](int i, const PictureBox& tile) {
+        if (!tile.Visible()) return;
+        const int em = fontPixelSize(tile.FontSize());
+        EXPECT_LE(em, tile.height() - 2) << "tile " << i << " cuts its character off below";
+        EXPECT_LE(em, tile.width() - 2) << "tile " << i << " cuts its character off beside";
+    });
+}
+
+TEST_P(TileScreens, EveryCharacterStaysWholeInItsTile)
+{
+    const TileScreen c = GetParam();
+    {
+        LanguageFixture l(c.screen, c.stretch);
+        l.setLesson(Animals);
+        auto* w = l.open<Frmkantzc>("Frmkantzc");
+        ASSERT_NE(w, nullptr);
+        SCOPED_TRACE("Frmkantzc");
+        expectWholeCharacters(w->Picture1);
+    }
+    LanguageFixture l(c.screen, c.stretch);
+    l.setLesson({"苹果", "香蕉", "梨"}, Talk);
+    auto* w = l.open<Frmkantshh>("Frmkantshh");
+    ASSERT_NE(w, nullptr);
+    SCOPED_TRACE("Frmkantshh");
+    expectWholeCharacters(w->Picture1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TileScreens,
+                         ::testing::Values(TileScreen{"design", {1024, 768}, false},
+                                           TileScreen{"laptop", {1366, 768}, false},
+                                           TileScreen{"laptopStretched", {1366, 768}, true},
+                                           TileScreen{"fullHd", {1920, 1080}, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -212,4 +212,32 @@ TEST(Decomposition, TheLinesFollowTheBoxesOnAScaledScreen)
     EXPECT_NEAR(w->Line2->Y2(), 376, 0.01);
 }
 
+class DecompositionMarks : public ::testing::TestWithParam<const char*> {};
+
+// The marks of a judgement stand beside the numbers of the sum, never over them.
+TEST_P(DecompositionMarks, LeaveTheNumbersInView)
+{
+    for (bool right : {true, false}) {
+        Fengjie f(GetParam(), QStringLiteral("1=5+5"));
+        ASSERT_NE(f.w, nullptr);
+        if (right) {
+            if (f.w->Shape4) f.dropOn(f.w->Shape4, 10);
+            f.dropOn(f.w->Shape1, 5);
+            if (!f.w->Shape4) f.dropOn(f.w->Shape3, 5);
+        }
+        f.m.click(f.w->Label1);
+        ASSERT_EQ(f.m.fx.app.Score, right ? 1 : 0) << GetParam();
+        f.w->Image5.forEach([&](int i, const Image& mark) {
+            if (!mark.Visible()) return;
+            for (const Label* number : {f.w->Label2, f.w->Label3, f.w->Label4})
+                if (number->isVisible())
+                    EXPECT_FALSE(mark.geometry().intersects(number->geometry()))
+                        << "mark " << i << " hides " << number->Caption().toStdString();
+        });
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, DecompositionMarks,
+                         ::testing::Values("frmFengjie", "FrmFengjie2", "FrmFengjie3"));
+
 } // namespace

@@ -42,7 +42,8 @@ struct LayoutCase {
     double side;
     QPointF first;    // card 0
     QPointF last;     // the last card
-    double targetTop; // 5 pixels above the cards
+    double targetTop; // 5 pixels above the cards, never above the window
+    bool stretch = false;
 };
 
 class CardLayouts : public ::testing::TestWithParam<LayoutCase> {};
@@ -51,6 +52,7 @@ TEST_P(CardLayouts, CardsLieCentredInRowsWithTheTargetAboveThem)
 {
     const LayoutCase c = GetParam();
     MemoryFixture m(c.pictures, c.screen);
+    m.fx.stage.setStretch(c.stretch);
     scriptTarget(m, c.pictures, 2);
     auto* w = m.open<FrmMemory>("FrmMemory");
     ASSERT_NE(w, nullptr);
@@ -83,8 +85,20 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"four", 4, {1024, 768}, 225, {56, 272}, {740, 272}, 272 - 153 - 5},
         // Rows of five; the second row starts at the left edge of the first.
         LayoutCase{"seven", 7, {1024, 768}, 177, {62, 204}, {242, 384}, 204 - 153 - 5},
-        // Three rows: top0 = 114, so the target reaches 44 pixels above the window.
-        LayoutCase{"fifteen", 15, {1024, 768}, 177, {62, 114}, {782, 474}, -44},
+        // Three rows centred would start at 114, with the target 44 pixels above the
+        // window: they lie lower, the target at the top.
+        LayoutCase{"fifteen", 15, {1024, 768}, 177, {62, 158}, {782, 518}, 0},
+        LayoutCase{"eleven", 11, {1024, 768}, 177, {62, 158}, {62, 518}, 0},
+        // Stretched across, cards of 177 x 1.334 would push the target 120 pixels above the
+        // window: they shrink to three rows in the 610 pixels below it.
+        LayoutCase{"fifteenStretched",
+                   15,
+                   {1366, 768},
+                   610 / 3.0 - 3,
+                   {(1366 - 5 * 610 / 3.0) / 2, 158},
+                   {(1366 - 5 * 610 / 3.0) / 2 + 4 * 610 / 3.0, 158 + 2 * 610 / 3.0},
+                   0,
+                   true},
         // The 4:3 area of 1280 x 1024 is 1280 x 960, both factors 1.25.
         LayoutCase{"threeAt1280",
                    3,
@@ -168,9 +182,9 @@ TEST(MemoryGame, AWrongCardTurnsBackAfter600MsSilentlyAndTheTargetStays)
     EXPECT_TRUE(w->Timer2->isRunning());
     EXPECT_EQ(w->Timer2->Interval(), 600);
     EXPECT_FALSE(w->Timer1->isRunning());
-    w->Label1.forEach([](int k, const Label& back) { EXPECT_FALSE(back.Enabled()) << k; });
 
     w->Timer2->fire();
+    EXPECT_FALSE(w->Timer2->isRunning());
     EXPECT_TRUE(visibleOf(w->Image1).empty());
     EXPECT_TRUE(allBacksShown(*w, true));
     EXPECT_EQ(m.itemShown(w->Image2->Picture()), 4) << "the same target";
@@ -178,17 +192,43 @@ TEST(MemoryGame, AWrongCardTurnsBackAfter600MsSilentlyAndTheTargetStays)
     EXPECT_EQ(m.sounds(), QStringList{QStringLiteral("pingturight")});
 }
 
+// A child looking for the target turns the next card without waiting: that card counts,
+// and the wrong one goes back down.
+TEST(MemoryGame, ACardTurnedWhileAWrongOneIsStillUpCounts)
+{
+    MemoryFixture m(6);
+    scriptTarget(m, 6, 4);
+    auto* w = m.open<FrmMemory>("FrmMemory");
+    m.click(&w->Label1[5]);
+    ASSERT_TRUE(w->Timer2->isRunning());
+
+    m.click(&w->Label1[0]); // wrong again
+    EXPECT_EQ(visibleOf(w->Image1), std::vector<int>{0});
+    EXPECT_TRUE(w->Label1[5].Visible());
+    EXPECT_TRUE(w->Timer2->isRunning()) << "its own moment";
+
+    m.click(&w->Label1[3]); // the target
+    EXPECT_EQ(visibleOf(w->Image1), std::vector<int>{3});
+    EXPECT_EQ(m.sounds(), QStringList{QStringLiteral("pingturight")});
+    EXPECT_EQ(m.fx.app.Score, 1);
+    EXPECT_FALSE(w->Timer2->isRunning());
+    EXPECT_TRUE(w->Timer1->isRunning());
+    w->Label1.forEach([](int k, const Label& back) {
+        EXPECT_FALSE(back.Enabled()) << k << ": no card turns while the right one is up";
+    });
+}
+
 TEST(MemoryGame, AClickBesideTheCardsTurnsThemBackButTheMomentStillRuns)
 {
     MemoryFixture m(6);
-    scriptTarget(m, 6, 2);
+    scriptTarget(m, 6, 1);
     auto* w = m.open<FrmMemory>("FrmMemory");
     m.click(&w->Label1[0]);
     ASSERT_EQ(visibleOf(w->Image1), std::vector<int>{0});
     m.fx.clickAt(w, QPoint(20, 700));
     EXPECT_TRUE(visibleOf(w->Image1).empty());
     EXPECT_TRUE(allBacksShown(*w, false));
-    w->Timer2->fire();
+    w->Timer1->fire();
     EXPECT_TRUE(allBacksShown(*w, true));
 
     m.fx.clickAt(w, QPoint(20, 700)); // with nothing turned, nothing changes

@@ -2,6 +2,7 @@
 // the button outlines, choosing an entry, and the back picture's pause.
 
 #include "ShellHarness.h"
+#include "shell/windows/FrmChoose.h"
 #include "shell/windows/FrmMulu.h"
 
 #include <gtest/gtest.h>
@@ -262,6 +263,29 @@ TEST(Catalogue, TheBackPictureRestsUntilASecondAfterTheCatalogueIsInFrontAgain)
     StageFixture::settle();
     EXPECT_EQ(c.fx->windows.find(QStringLiteral("FrmMulu")), nullptr);
     EXPECT_TRUE(c.services().logLines.contains(QStringLiteral("close FrmMulu")));
+}
+
+// The catalogue's back picture lies over the main menu's, which ends the program: a child's
+// double-click closes the catalogue and nothing more.
+TEST(Catalogue, ADoubleClickOnTheBackPictureClosesOnlyTheCatalogue)
+{
+    Catalogue c;
+    c.start();
+    auto* menu = c.open<FrmChoose>(QStringLiteral("FrmChoose"));
+    ASSERT_NE(menu, nullptr);
+    c.app().CurrentArea = QStringLiteral("数学");
+    c.mulu = c.open<FrmMulu>(QStringLiteral("FrmMulu"));
+    ASSERT_NE(c.mulu, nullptr);
+    c.mulu->Timer1->fire();
+    const QPoint at = c.fx->onStage(c.mulu->ImgBack, c.mulu->ImgBack->rect().center());
+    ASSERT_TRUE(menu->ImgBack->geometry().contains(menu->mapFrom(&c.fx->stage, at)))
+        << "the two back pictures meet here";
+    QTest::mouseMove(c.fx->stage.windowHandle(), at);
+    QTest::mouseDClick(c.fx->stage.windowHandle(), Qt::LeftButton, {}, at);
+    StageFixture::settle();
+    EXPECT_EQ(c.fx->windows.find(QStringLiteral("FrmMulu")), nullptr);
+    EXPECT_TRUE(c.fx->services.quitStatuses.empty()) << "the main menu's back picture ended it";
+    EXPECT_EQ(c.topName(), QStringLiteral("FrmChoose"));
 }
 
 TEST(Catalogue, EntriesFollowTheRescaledFirstEntry)

@@ -73,6 +73,20 @@ QImage DataFixture::picture(QColor color)
     return image;
 }
 
+QByteArray DataFixture::twoFrameGif(QColor first, QColor last)
+{
+    QByteArray gif("GIF89a\x01\x00\x01\x00\x80\x00\x00", 13); // 1 x 1, two colours
+    for (QColor c : {first, last})
+        gif += char(c.red()), gif += char(c.green()), gif += char(c.blue());
+    // Each frame: a tenth of a second, then one pixel of colour 0 or 1, LZW coded (clear
+    // code, the colour, end code in three-bit codes).
+    const QByteArray timing("\x21\xf9\x04\x00\x0a\x00\x00\x00", 8);
+    const QByteArray frame("\x2c\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02", 12);
+    gif += timing + frame + QByteArray("\x44\x01\x00", 3);
+    gif += timing + frame + QByteArray("\x4c\x01\x00", 3);
+    return gif + ';';
+}
+
 QByteArray DataFixture::jpeg(const QImage& image)
 {
     return encode(image, "JPG");

@@ -29,6 +29,8 @@ public:
     static QImage picture(QColor color = Qt::darkGreen);
     static QByteArray jpeg(const QImage& image);
     static QByteArray bmp(const QImage& image); // as the maze pictures are stored
+    // A GIF animation of two frames of one pixel each (Qt writes no GIF).
+    static QByteArray twoFrameGif(QColor first, QColor last);
 
 private:
     static QByteArray encode(const QImage& image, const char* format);

@@ -86,6 +86,14 @@ QImage canvas(int width, int height)
     return image;
 }
 
+// The good and bad pictures lie on windows of any colour: nothing but the drawing shows.
+QImage seeThroughCanvas(int side)
+{
+    QImage image(side, side, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    return image;
+}
+
 } // namespace
 
 QList<GifFrame> larkOverHills()
@@ -128,7 +136,7 @@ QList<GifFrame> goodTick()
     tick.lineTo(146, 70);
     QList<GifFrame> out;
     for (int f = 0; f < frames; ++f) {
-        QImage image = canvas(side, side);
+        QImage image = seeThroughCanvas(side);
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
         const double pulse = f >= drawingFrames ? 4 * std::sin((f - drawingFrames) * Tau / 4) : 0;
@@ -162,7 +170,7 @@ QList<GifFrame> badCross()
     constexpr int side = 200, frames = 8;
     QList<GifFrame> out;
     for (int f = 0; f < frames; ++f) {
-        QImage image = canvas(side, side);
+        QImage image = seeThroughCanvas(side);
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
         const double sway = f < 6 ? 10 * std::sin(f * Tau / 3) * (1 - f / 6.0) : 0; // a shake

@@ -4,6 +4,7 @@
 
 #include <gif_lib.h>
 
+#include <climits>
 #include <cstring>
 
 namespace {
@@ -30,11 +31,62 @@ void putLoopForever(GifFileType* gif)
     check(EGifPutExtensionTrailer(gif), "loop");
 }
 
+// A colour no drawing of the demo data uses: it stands for the see-through pixels while
+// the frame is reduced to a colour table.
+constexpr QRgb SeeThroughKey = qRgb(255, 0, 255);
+
+// The frame reduced to a colour table; a frame with an alpha channel gets one more entry,
+// transparentIndex, for its see-through pixels (alpha below one half).
+QImage indexedFrame(const QImage& image, int& transparentIndex)
+{
+    transparentIndex = NO_TRANSPARENT_COLOR;
+    QImage opaque = image.convertToFormat(QImage::Format_ARGB32);
+    const bool seeThrough = image.hasAlphaChannel();
+    if (seeThrough)
+        for (int y = 0; y < opaque.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(opaque.scanLine(y));
+            for (int x = 0; x < opaque.width(); ++x)
+                line[x] = qAlpha(line[x]) < 128 ? SeeThroughKey : (line[x] | 0xff000000u);
+        }
+    // Ordered dithering keeps the flat colours of a drawing flat from frame to frame.
+    QImage indexed = opaque.convertToFormat(QImage::Format_RGB32)
+                         .convertToFormat(QImage::Format_Indexed8,
+                                          Qt::ColorOnly | Qt::OrderedDither | Qt::PreferDither);
+    if (!seeThrough) return indexed;
+    QList<QRgb> table = indexed.colorTable();
+    transparentIndex = int(table.indexOf(SeeThroughKey));
+    if (transparentIndex < 0) return indexed; // nothing was see-through
+    // The table may have mapped a drawn pixel onto the key as well: only the pixels that
+    // were see-through keep it; the others take the nearest other colour.
+    auto nearestOther = [&](QRgb c) {
+        int best = transparentIndex == 0 ? 1 : 0, bestDistance = INT_MAX;
+        for (int i = 0; i < int(table.size()); ++i) {
+            const int dr = qRed(table[i]) - qRed(c), dg = qGreen(table[i]) - qGreen(c),
+                      db = qBlue(table[i]) - qBlue(c);
+            const int distance = dr * dr + dg * dg + db * db;
+            if (i != transparentIndex && distance < bestDistance) best = i, bestDistance = distance;
+        }
+        return uchar(best);
+    };
+    for (int y = 0; y < indexed.height(); ++y) {
+        uchar* line = indexed.scanLine(y);
+        const auto* source = reinterpret_cast<const QRgb*>(opaque.constScanLine(y));
+        for (int x = 0; x < indexed.width(); ++x) {
+            if (source[x] == SeeThroughKey)
+                line[x] = uchar(transparentIndex);
+            else if (line[x] == transparentIndex)
+                line[x] = nearestOther(source[x]);
+        }
+    }
+    table[transparentIndex] = qRgb(255, 255, 255); // what a reader without transparency shows
+    indexed.setColorTable(table);
+    return indexed;
+}
+
 void putFrame(GifFileType* gif, const GifFrame& frame)
 {
-    // Ordered dithering keeps the flat colours of a drawing flat from frame to frame.
-    const QImage indexed = frame.image.convertToFormat(
-        QImage::Format_Indexed8, Qt::ColorOnly | Qt::OrderedDither | Qt::PreferDither);
+    int transparentIndex = NO_TRANSPARENT_COLOR;
+    const QImage indexed = indexedFrame(frame.image, transparentIndex);
     const QList<QRgb> table = indexed.colorTable();
     int bits = 1;
     while ((1 << bits) < table.size())
@@ -46,9 +98,11 @@ void putFrame(GifFileType* gif, const GifFrame& frame)
     }
 
     GraphicsControlBlock gcb{};
-    gcb.DisposalMode = DISPOSE_DO_NOT;
+    // A see-through frame replaces the one before, which would show through it otherwise.
+    gcb.DisposalMode =
+        transparentIndex == NO_TRANSPARENT_COLOR ? DISPOSE_DO_NOT : DISPOSE_BACKGROUND;
     gcb.DelayTime = frame.delayMs / 10;
-    gcb.TransparentColor = NO_TRANSPARENT_COLOR;
+    gcb.TransparentColor = transparentIndex;
     GifByteType extension[4];
     const size_t length = EGifGCBToExtension(&gcb, extension);
     check(EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, int(length), extension), "frame timing");

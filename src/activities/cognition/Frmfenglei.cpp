@@ -15,14 +15,6 @@ constexpr double PictureSide = 153;
 constexpr double Gap = 5; // pixels of the screen, at any scale
 const QColor Teal(0, 192, 192);
 
-// The tick or cross of the data folder, or the program's own when it cannot be read.
-QPixmap judgementPicture(AppContext& app, const QString& name, const QPixmap& fallback)
-{
-    const QPixmap picture =
-        LoadDataPicture(app, QStringLiteral("pic"), name, QStringLiteral("gif"));
-    return picture.isNull() ? fallback : picture;
-}
-
 } // namespace
 
 Frmfenglei::Frmfenglei(AppContext& app, const QString& name)
@@ -57,8 +49,8 @@ void Frmfenglei::Form_Load()
     CategoryIndex = 1;
     ScaleForm(app(), *this);
     InitRewards(*this);
-    tick_ = judgementPicture(app(), QStringLiteral("good"), Artwork::good());
-    cross_ = judgementPicture(app(), QStringLiteral("bad"), Artwork::bad());
+    tick_ = LoadJudgementPicture(app(), true);
+    cross_ = LoadJudgementPicture(app(), false);
     if (!Allpic()) return;
     LayoutPictures();
     Zairu();

@@ -11,6 +11,12 @@
 int PreparePuzzlePictures(ActivityForm& form)
 {
     AppContext& app = form.app();
+    // Before any lesson was chosen the puzzle takes the first lesson of the list, as the
+    // catalogue of lessons shows it: an empty window would leave the child with nothing.
+    if (app.CurrentLesson.isEmpty())
+        app.CurrentLesson = ReadCourseItems(app, QStringLiteral("课程目录"),
+                                            QStringLiteral("课程目录"), QStringLiteral("课程"))
+                                .items.value(0);
     if (app.CurrentLesson.isEmpty()) {
         app.ItemCount = 0;
         return 0;

@@ -34,7 +34,6 @@ FrmShurusz::FrmShurusz(AppContext& app, const QString& name)
     : ActivityForm(app, name, ScaleUnit::Pixels, Strip::WithoutRewards)
 {
     Move(Design.left(), Design.top(), Design.width(), Design.height());
-    ImgHelp->hide();
     ImgBack->hide(); // "结 束" closes the recorder
 
     Picture1 = StrokeBox::make(*this, 20, 40);

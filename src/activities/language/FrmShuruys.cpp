@@ -19,7 +19,6 @@ FrmShuruys::FrmShuruys(AppContext& app, const QString& name)
 {
     setCaption(QStringLiteral("笔顺演示"));
     Move(Design.x(), Design.y(), StrokeFile::BoxSide, StrokeFile::BoxSide + StripHeight);
-    ImgHelp->hide();
 
     Picture1 = StrokeBox::make(*this, 0, 0);
 

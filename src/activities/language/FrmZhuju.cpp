@@ -8,8 +8,11 @@
 
 FrmZhuju::FrmZhuju(AppContext& app, const QString& name)
     : TileBuildingForm(app, name,
-                       {QStringLiteral("Picture1"), QRectF(200, 232, 97, 97),
-                        QStringLiteral("Picture2"), QRectF(200, 440, 97, 97)})
+                       {.tileName = QStringLiteral("Picture1"),
+                        .tile = QRectF(200, 232, 97, 97),
+                        .slotName = QStringLiteral("Picture2"),
+                        .slot = QRectF(200, 440, 97, 97),
+                        .textScaledOnlyWhenBothScaled = true})
 {
 }
 

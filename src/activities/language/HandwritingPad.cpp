@@ -16,7 +16,7 @@ namespace {
 constexpr double TitleHeight = 48;
 const QRectF SquareDesign(10, 56, 380, 380);
 const QRectF RewriteDesign(226, 4, 110, 40);
-const QRectF CloseDesign(346, 4, 48, 40);
+const QRectF FoldDesign(346, 4, 48, 40);
 constexpr double CandidatesTop = 446;
 constexpr double CandidateHeight = 72;
 constexpr double CandidateGap = 8;
@@ -126,6 +126,7 @@ HandwritingPad::HandwritingPad(AppContext& app, QWidget& window, QPointF designT
     };
     setGeometry(
         place(QRectF(designTopLeft, QSizeF(DesignWidth, DesignHeight))).translated(window.pos()));
+    unfoldedHeight_ = height();
 
     area_ = new WritingSquare(*this, this);
     area_->setGeometry(place(SquareDesign));
@@ -138,17 +139,14 @@ HandwritingPad::HandwritingPad(AppContext& app, QWidget& window, QPointF designT
         return button;
     };
     rewrite_ = makeButton(QStringLiteral("重写"), RewriteDesign, 14);
-    close_ = makeButton(QStringLiteral("×"), CloseDesign, 18);
+    fold_ = makeButton(QStringLiteral("－"), FoldDesign, 18);
     for (int i = 0; i < CandidateCount; ++i) {
         buttons_[i] = makeButton(QString(), candidateDesign(i), 30);
         buttons_[i]->setEnabled(false);
         connect(buttons_[i], &QPushButton::clicked, this, [this, i] { choose(i); });
     }
     connect(rewrite_, &QPushButton::clicked, this, [this] { clearWriting(); });
-    connect(close_, &QPushButton::clicked, this, [this] {
-        app_.services.log(QStringLiteral("pad closed"));
-        deleteLater();
-    });
+    connect(fold_, &QPushButton::clicked, this, [this] { setFolded(!folded_); });
 
     show();
     raise();
@@ -189,14 +187,34 @@ void HandwritingPad::choose(int i)
 {
     const QString chosen = candidates_.value(i);
     if (chosen.isEmpty()) return;
-    app_.services.log(QStringLiteral("handwriting chose ") + chosen);
     // Typed like an input method's text: into the focused box of whatever window has it.
-    if (QWidget* focused = window()->focusWidget()) {
-        QInputMethodEvent typed;
-        typed.setCommitString(chosen);
-        QCoreApplication::sendEvent(focused, &typed);
+    // With no box to take it (before the window has started), the writing stays on the pad
+    // to be chosen again.
+    QWidget* focused = window()->focusWidget();
+    if (!focused || !focused->isVisible() || !focused->testAttribute(Qt::WA_InputMethodEnabled)) {
+        app_.services.log(QStringLiteral("handwriting kept: no box takes ") + chosen);
+        return;
     }
+    app_.services.log(QStringLiteral("handwriting chose ") + chosen);
+    QInputMethodEvent typed;
+    typed.setCommitString(chosen);
+    QCoreApplication::sendEvent(focused, &typed);
     clearWriting();
+}
+
+// Folded, only the title bar stays, with the button that opens the pad again: a stray
+// click never takes the pad away for good.
+void HandwritingPad::setFolded(bool folded)
+{
+    if (folded == folded_) return;
+    folded_ = folded;
+    app_.services.log(folded ? QStringLiteral("pad folded") : QStringLiteral("pad unfolded"));
+    for (QWidget* part : std::initializer_list<QWidget*>{area_, rewrite_})
+        part->setVisible(!folded);
+    for (QPushButton* button : buttons_)
+        button->setVisible(!folded);
+    fold_->setText(folded ? QStringLiteral("＋") : QStringLiteral("－"));
+    resize(width(), folded ? int(std::lround(TitleHeight * app_.ScaleY)) : unfoldedHeight_);
 }
 
 void HandwritingPad::clearWriting()

@@ -3,8 +3,10 @@
 // over its window, with a square where the child writes one character with the mouse, a
 // pen or a finger, and big buttons with the characters it may be. The chosen one is typed
 // into whatever text box has the keyboard focus, as an input method would, and the square
-// is clear for the next character. Like the input method it stands for, the pad is no part
-// of the window: a click on it leaves the keyboard focus where it was. The pad reads its
+// is clear for the next character; with no box to take it, the writing stays. Like the
+// input method it stands for, the pad is no part of the window: a click on it leaves the
+// keyboard focus where it was. It folds to its title bar and opens again, but only its
+// window closes it. The pad reads its
 // model in the background; strokes written before the model is ready are recognised as
 // soon as it is.
 
@@ -41,7 +43,9 @@ public:
     QWidget* writingArea() const { return area_; }
     QPushButton* candidateButton(int i) const { return buttons_.at(i); }
     QPushButton* rewriteButton() const { return rewrite_; }
-    QPushButton* closeButton() const { return close_; }
+    // Folds the pad to its title bar, and opens it again.
+    QPushButton* foldButton() const { return fold_; }
+    bool isFolded() const { return folded_; }
 
 signals:
     void ready();
@@ -57,6 +61,7 @@ private:
     void recognize();
     void choose(int i);
     void clearWriting();
+    void setFolded(bool folded);
     void showCandidates(const QStringList& candidates);
 
     AppContext& app_;
@@ -66,6 +71,8 @@ private:
     QWidget* area_;
     std::array<QPushButton*, CandidateCount> buttons_{};
     QPushButton* rewrite_;
-    QPushButton* close_;
+    QPushButton* fold_;
     double scale_;
+    bool folded_ = false;
+    int unfoldedHeight_ = 0;
 };

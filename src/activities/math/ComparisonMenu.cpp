@@ -35,7 +35,6 @@ void ComparisonMenu::Form_Load()
 {
     ScaleForm(app(), *this);
     maximize();
-    ImgHelp->hide();
     LoadCourseItems(app(), *Txtini, QStringLiteral("项目"), QStringLiteral("项目"),
                     QStringLiteral("数学课程"));
     const QStringList entries = ItemsJustRead(app(), *Txtini);

@@ -82,10 +82,7 @@ Label* CountingRow::makeNumberLabel(const QString& name, double left, double top
 void CountingRow::Form_Load()
 {
     ScaleForm(app(), *this);
-    if (hasRewardStrip())
-        InitRewards(*this);
-    else
-        ImgHelp->hide();
+    if (hasRewardStrip()) InitRewards(*this);
     LoadCourseItems(app(), *Txtini, QStringLiteral("图片"), QStringLiteral("图片"),
                     QStringLiteral("数学课程"));
     items_ = ItemsJustRead(app(), *Txtini);

@@ -31,7 +31,7 @@ const DecompositionRow Decomposition::Rows[3] = {
      {{{632, 352}, {272, 568}, {968, 568}}},
      {{{644, 392, 472, 424}, {644, 392, 800, 424}}},
      {64, 640},
-     {{584, 344}, {}},
+     {{528, 330}, {}}, // left of N, which the designed place covered
      1,
      false},
     // a and b in the two boxes on top; N dropped into the box of ten below.

@@ -16,12 +16,15 @@ FrmMemory::FrmMemory(AppContext& app, const QString& name)
             {.reward = RoundCycle::Reward::RightOnly,
              .rightSound = "pingturight",
              .wrongSound = nullptr},
-            Feedback::PauseByAnswer{*Timer1, 1000, *Timer2, 600},
+            Feedback::PauseWhenRight{*Timer1, 1000},
             {.nextRound = [this] { newQuestion(); },
+             // A wrong card stays up for a moment, but the child may go on at once: the
+             // next card turns it back.
              .sameAgain =
                  [this] {
-                     board_.allowTurning();
+                     board_.allowTurningWhileShown();
                      showBoard();
+                     Timer2->start(600);
                  }})
 {
     Image2 = make<Image>(QStringLiteral("Image2"));
@@ -41,6 +44,7 @@ FrmMemory::FrmMemory(AppContext& app, const QString& name)
     back->setHandCursor();
     Label1.setDesigned(back);
     Label1.onClick([this](int k) { Label1_Click(k); });
+    connect(Timer2, &Timer::Tick, this, [this] { Timer2_Timer(); });
 }
 
 void FrmMemory::Form_Load()
@@ -60,7 +64,8 @@ void FrmMemory::Form_Load()
         Image1.Load(k);
         Label1.Load(k);
     }
-    const CardLayout layout = LayOutCards(n, ScaleWidth(), ScaleHeight(), app().ScaleX);
+    const CardLayout layout =
+        LayOutCards(n, ScaleWidth(), ScaleHeight(), app().ScaleX, Image2->Height() + 5);
     for (int k = 0; k < n; ++k) {
         const QPointF at = layout.topLefts[size_t(k)];
         Image1[k].Move(at.x(), at.y(), layout.side, layout.side);
@@ -80,17 +85,26 @@ void FrmMemory::newQuestion()
     showBoard();
 }
 
-// Turns a card up; no other card can be turned until it has been turned back.
+// Turns a card up; while a right card is up no other card can be turned.
 void FrmMemory::Label1_Click(int k)
 {
     const MemoryBoard::Turn turn = board_.turn(k);
     if (turn == MemoryBoard::Turn::Refused) return;
+    Timer2->stop();
     showBoard();
     cycle.answer(turn == MemoryBoard::Turn::Right);
 }
 
-// A click beside the cards turns them all back at once; while a card's moment is still
-// running, they can be turned again only when it ends.
+// The wrong card's moment is over: it turns back.
+void FrmMemory::Timer2_Timer()
+{
+    Timer2->stop();
+    board_.turnAllDown();
+    showBoard();
+}
+
+// A click beside the cards turns them all back at once; while a right card's moment is
+// still running, they can be turned again only when the next target comes.
 void FrmMemory::Form_Click()
 {
     board_.turnAllDown();

@@ -29,6 +29,7 @@ public:
 
 private:
     void Label1_Click(int k);
+    void Timer2_Timer();
     void newQuestion();
     // The cards as the board has them.
     void showBoard();

@@ -36,14 +36,6 @@ QPixmap paintStartPicture()
     return picture;
 }
 
-// The window's good or bad animation from the data folder; the program's own when missing.
-QPixmap judgementPicture(AppContext& app, const QString& name, const QPixmap& fallback)
-{
-    const QPixmap picture =
-        LoadDataPicture(app, QStringLiteral("pic"), name, QStringLiteral("gif"));
-    return picture.isNull() ? fallback : picture;
-}
-
 } // namespace
 
 FrmMemory2::FrmMemory2(AppContext& app, const QString& name)
@@ -135,8 +127,8 @@ void FrmMemory2::Form_Load()
     // Each row shows four different pictures.
     if (!EnoughLessonPictures(*this, count, RowLength)) return;
     ItemTotal = int16_t(count);
-    goodPicture_ = judgementPicture(app(), QStringLiteral("good"), Artwork::good());
-    badPicture_ = judgementPicture(app(), QStringLiteral("bad"), Artwork::bad());
+    goodPicture_ = LoadJudgementPicture(app(), true);
+    badPicture_ = LoadJudgementPicture(app(), false);
     showTicking(false);
     for (int r = 1; r <= Rows; ++r)
         row(r)[0].hide();

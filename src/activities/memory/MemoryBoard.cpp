@@ -1,5 +1,6 @@
 #include "activities/memory/MemoryBoard.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -30,6 +31,7 @@ MemoryBoard::Turn MemoryBoard::turn(int card)
 {
     if (!canTurn_ || card < 0 || card >= cards()) return Turn::Refused;
     canTurn_ = false;
+    turnAllDown();
     faceUp_[size_t(card)] = true;
     return card + 1 == target_ ? Turn::Right : Turn::Wrong;
 }
@@ -45,24 +47,24 @@ void MemoryBoard::allowTurning()
     canTurn_ = true;
 }
 
-CardLayout LayOutCards(int n, double innerWidth, double innerHeight, double scaleX)
+CardLayout LayOutCards(int n, double innerWidth, double innerHeight, double scaleX, double above)
 {
     CardLayout layout;
     if (n <= 0) return layout;
+    const int rows = n < RowLength ? 1 : (n - 1) / RowLength + 1;
+    const double designSide = n < 4 ? 289 : n == 4 ? 225 : 177;
+    layout.side = std::min(designSide * scaleX, (innerHeight - above) / rows - Gap);
+    const double step = layout.side + Gap;
+    const double centred = n < RowLength ? roundHalfEven((innerHeight - layout.side) / 2)
+                                         : roundHalfEven((innerHeight - rows * step) / 2);
+    const double top = std::max(centred, std::ceil(above));
     if (n < RowLength) {
-        layout.side = (n < 4 ? 289 : 225) * scaleX;
-        const double step = layout.side + Gap;
-        const double top = roundHalfEven((innerHeight - layout.side) / 2);
         for (int i = 0; i < n; ++i)
             layout.topLefts.emplace_back(i * step + (innerWidth - n * step) / 2, top);
         return layout;
     }
-    layout.side = 177 * scaleX;
-    const double step = layout.side + Gap;
-    const int rows = (n - 1) / RowLength + 1;
-    const double top0 = roundHalfEven((innerHeight - rows * step) / 2);
     for (int k = 0; k < n; ++k)
         layout.topLefts.emplace_back(k % RowLength * step + (innerWidth - RowLength * step) / 2,
-                                     k / RowLength * step + top0);
+                                     k / RowLength * step + top);
     return layout;
 }
