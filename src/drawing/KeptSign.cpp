@@ -60,13 +60,15 @@ QPixmap KeptSign::card(const QImage& drawing)
     const QRectF space = card.adjusted(36, 36, -36, -36);
     const QSizeF fitted = QSizeF(drawing.size()).scaled(space.size(), Qt::KeepAspectRatio);
     const QRectF frame(space.center() - QPointF(fitted.width() / 2, fitted.height() / 2), fitted);
-    p.drawImage(frame, drawing);
+    // Averaged down, so that the thin lines of a large canvas still show.
+    p.drawImage(frame.topLeft(), drawing.scaled(frame.size().toSize(), Qt::IgnoreAspectRatio,
+                                                Qt::SmoothTransformation));
     p.setPen(QPen(QColor(120, 120, 120), 3));
     p.setBrush(Qt::NoBrush);
     p.drawRect(frame);
 
     const double radius = 84;
-    const QPointF centre = card.bottomRight() - QPointF(radius - 10, radius - 10);
+    const QPointF centre = card.bottomRight() - QPointF(radius + 8, radius + 8);
     p.setPen(QPen(Qt::white, 8));
     p.setBrush(TickGreen);
     p.drawEllipse(centre, radius, radius);
