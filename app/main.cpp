@@ -94,7 +94,8 @@ struct Options {
         QStringLiteral("launch"),
         QStringLiteral("Open the window <name> over the main menu, as the catalogue or the "
                        "activity chooser would: a window name (FrmXunxushsh) or a catalogue "
-                       "or step title (数数, 10以内加法)."),
+                       "or step title (数数, 10以内加法). Without --area and --lesson the "
+                       "catalogue that lists it opens underneath."),
         QStringLiteral("name")};
     const QCommandLineOption areaOption{
         QStringLiteral("area"),
