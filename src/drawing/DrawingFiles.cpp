@@ -1,9 +1,9 @@
 #include "drawing/DrawingFiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
-#include <QTemporaryFile>
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
@@ -26,26 +26,44 @@ bool syncToDisk(QFile& file)
 #endif
 }
 
+// A hidden file of our own in folder, new as any file the user saves: its permissions follow
+// the umask, so the machine's other accounts may look at the drawings as at any other
+// picture.
+bool openScratch(QFile& file, const QString& folder)
+{
+    for (int k = 1; k <= MaxSuffix; ++k) {
+        file.setFileName(
+            folder +
+            QStringLiteral("/.drawing-%1-%2.bmp").arg(QCoreApplication::applicationPid()).arg(k));
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return true;
+        if (!file.exists()) return false;
+    }
+    return false;
+}
+
 // Writes into folder; the file is renamed into place, which never replaces a file (a name
 // taken meanwhile moves on to the next suffix).
 SavedDrawing saveInto(const QImage& image, const QString& folder, const QString& name)
 {
     if (!QDir().mkpath(folder)) return {{}, folder + QStringLiteral(": cannot create the folder")};
-    QTemporaryFile file(folder + QStringLiteral("/.drawing-XXXXXX.bmp"));
-    if (!file.open()) return {{}, folder + QStringLiteral(": ") + file.errorString()};
-    if (!image.save(&file, "BMP") || !syncToDisk(file))
-        return {{}, folder + QStringLiteral(": ") + file.errorString()};
+    QFile file;
+    if (!openScratch(file, folder)) return {{}, folder + QStringLiteral(": ") + file.errorString()};
+    const QString scratch = file.fileName();
+    const auto failed = [&](const QString& where) {
+        const SavedDrawing result{{}, where + QStringLiteral(": ") + file.errorString()};
+        QFile::remove(scratch);
+        return result;
+    };
+    if (!image.save(&file, "BMP") || !syncToDisk(file)) return failed(folder);
     for (int k = 1; k <= MaxSuffix; ++k) {
         const QString path = folder + QLatin1Char('/') + name +
                              (k == 1 ? QString() : QStringLiteral("_%1").arg(k)) +
                              QStringLiteral(".bmp");
         if (QFileInfo::exists(path)) continue;
-        if (file.rename(path)) {
-            file.setAutoRemove(false);
-            return {path, {}};
-        }
-        if (!QFileInfo::exists(path)) return {{}, path + QStringLiteral(": ") + file.errorString()};
+        if (file.rename(path)) return {path, {}};
+        if (!QFileInfo::exists(path)) return failed(path);
     }
+    QFile::remove(scratch);
     return {{}, folder + QStringLiteral(": every name for ") + name + QStringLiteral(" is taken")};
 }
 

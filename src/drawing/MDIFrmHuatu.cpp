@@ -5,6 +5,7 @@
 #include "drawing/FrmColor.h"
 #include "drawing/FrmDrawplat.h"
 #include "drawing/Frmboard.h"
+#include "drawing/KeptSign.h"
 #include "frame/Instructions.h"
 #include "shell/core/Mdlmain.h"
 #include "ui/Stage.h"
@@ -32,7 +33,10 @@ MDIFrmHuatu::MDIFrmHuatu(AppContext& app, const QString& name)
     colourPanel = new FrmColor(*this);
     canvas = new Frmboard(*this);
     buttonPanel = new FrmButton(*this);
+    kept = std::make_unique<KeptSign>(*canvas);
 }
+
+MDIFrmHuatu::~MDIFrmHuatu() = default;
 
 double MDIFrmHuatu::screenWidth() const
 {
@@ -78,6 +82,8 @@ void MDIFrmHuatu::saveDrawing()
         return;
     }
     app_.services.log(QStringLiteral("saved ") + saved.path);
+    kept->show(canvas->Picture1->image());
+    PlayWave(app_, QStringLiteral("right"));
 }
 
 void MDIFrmHuatu::undo()

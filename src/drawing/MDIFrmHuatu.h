@@ -8,15 +8,19 @@
 #include "shell/core/AppContext.h"
 #include "ui/Form.h"
 
+#include <memory>
+
 class FrmButton;
 class FrmColor;
 class FrmDrawplat;
 class Frmboard;
+class KeptSign;
 
 class MDIFrmHuatu : public Form {
     Q_OBJECT
 public:
     MDIFrmHuatu(AppContext& app, const QString& name);
+    ~MDIFrmHuatu() override;
 
     static const QColor PanelColour;
 
@@ -27,13 +31,15 @@ public:
     FrmColor* colourPanel = nullptr;
     FrmDrawplat* toolBox = nullptr;
     FrmButton* buttonPanel = nullptr;
+    std::unique_ptr<KeptSign> kept; // shown once a drawing is saved
 
     // The screen in the window's unit.
     double screenWidth() const;
     double screenHeight() const;
 
     void Form_Load() override;
-    // Asks, then writes the drawing to a new file; a failure says so and keeps the drawing.
+    // Asks, then writes the drawing to a new file and shows the child it was kept; a failure
+    // says so and keeps the drawing.
     void saveDrawing();
     void undo();
     void redo();

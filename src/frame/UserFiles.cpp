@@ -2,6 +2,7 @@
 
 #include "shell/data/DataNames.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -28,11 +29,17 @@ QStringList UserFileFolders(const AppContext& app, const QString& folder)
 QString FindUserFile(const AppContext& app, const QString& folder, const QString& fileName)
 {
     if (!isSafeDataName(fileName)) return {};
+    QString newest;
+    QDateTime newestTime;
     for (const QString& dir : UserFileFolders(app, folder)) {
-        const QString path = dir + QLatin1Char('/') + fileName;
-        if (QFileInfo(path).isFile()) return path;
+        const QFileInfo file(dir + QLatin1Char('/') + fileName);
+        if (!file.isFile()) continue;
+        if (newest.isEmpty() || file.lastModified() > newestTime) {
+            newest = file.filePath();
+            newestTime = file.lastModified();
+        }
     }
-    return {};
+    return newest;
 }
 
 QString SaveUserFile(AppContext& app, const QString& folder, const QString& fileName,

@@ -1,7 +1,7 @@
 #pragma once
-// Files the program writes for the child (stroke files, drawings). They go below the data
-// root when it can be written, else below the user's own data folder; readers look in the
-// user's folder first, so that what was saved there is what they find.
+// Files the program writes for the grown-ups (stroke files). They go below the data root when
+// it can be written, else below the user's own data folder; readers take the newer of the
+// two, so that what was recorded last is what they find wherever it went.
 
 #include "shell/core/AppContext.h"
 
@@ -13,8 +13,8 @@
 // user's data folder, then the data root.
 QStringList UserFileFolders(const AppContext& app, const QString& folder);
 
-// The first of UserFileFolders that holds fileName, as a path; empty when none does or the
-// name is not a plain file name.
+// The most recently modified fileName of UserFileFolders (the user's on a tie), as a path;
+// empty when none holds it or the name is not a plain file name.
 QString FindUserFile(const AppContext& app, const QString& folder, const QString& fileName);
 
 // Writes folder/fileName whole or not at all (a temporary file renamed over the old one):

@@ -1,14 +1,17 @@
 // Saving a drawing: the question first, a name of digits from the moment, a new file every
-// time (never over an earlier drawing), the folder made when missing, the user's pictures
-// folder when the data folder takes nothing, and a failure that says so and loses nothing.
+// time (never over an earlier drawing) that others may read as any new file, the folder made
+// when missing, the user's pictures folder when the data folder takes nothing, a sign the
+// child sees and hears once it is kept, and a failure that says so and loses nothing.
 
 #include "BoardFixture.h"
 #include "drawing/DrawingFiles.h"
+#include "drawing/KeptSign.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -93,6 +96,25 @@ TEST(SaveNewDrawing, GoesOnToTheNextFolderAndFailsWithoutWritingAnything)
     EXPECT_TRUE(failed.problem.contains(blocked)) << qPrintable(failed.problem);
 }
 
+// A saved drawing is a file like any other the user makes: its permissions are what the
+// umask leaves of rw-rw-rw-, not those of a private temporary file.
+TEST(SaveNewDrawing, TheFileHasThePermissionsTheUmaskGivesANewFile)
+{
+    struct Case {
+        mode_t umask, mode;
+    };
+    for (const Case c : {Case{022, 0644}, Case{002, 0664}, Case{077, 0600}}) {
+        QTemporaryDir dir;
+        const mode_t previous = ::umask(c.umask);
+        const SavedDrawing saved = SaveNewDrawing(somePicture(), {dir.path()}, QStringLiteral("1"));
+        ::umask(previous);
+        struct stat status {};
+        ASSERT_EQ(::stat(QFile::encodeName(saved.path).constData(), &status), 0);
+        EXPECT_EQ(status.st_mode & 0777, c.mode) << std::oct << c.umask;
+        EXPECT_EQ(bitmapsIn(dir.path()), QStringList{QStringLiteral("1.bmp")});
+    }
+}
+
 // The user's pictures folder of these tests, instead of the real one.
 class PicturesFolder {
 public:
@@ -126,6 +148,33 @@ TEST(SaveButton, AsksFirstAndCancelWritesNothing)
               QStringList{QStringLiteral("请确定是否保存？按“确定”保存，按“取消”不保存")});
     EXPECT_EQ(b.fx.services.messageTitles, QStringList{QStringLiteral("保存提示")});
     EXPECT_FALSE(QFileInfo::exists(b.data.path(QStringLiteral("我的绘画作品"))));
+    EXPECT_FALSE(b.board->kept->isShown());
+    EXPECT_TRUE(b.fx.services.sounds.isEmpty());
+}
+
+// The child sees the drawing on a card with a green tick and hears a right answer; the
+// card goes after two seconds and never stands in the way of the pen.
+TEST(SaveButton, AKeptDrawingShowsItsCardAndSoundsRight)
+{
+    BoardFixture b;
+    b.pressCell(RedCell);
+    b.drag({{100, 100}, {300, 200}});
+    b.clickButton(1);
+    KeptSign& kept = *b.board->kept;
+    ASSERT_TRUE(kept.isShown());
+    EXPECT_EQ(kept.ImgKept->Picture().toImage(), KeptSign::card(b.drawing()).toImage());
+    const QRect onCanvas = kept.ImgKept->geometry();
+    EXPECT_TRUE(b.picture().geometry().contains(onCanvas)) << "over the canvas, whole";
+    EXPECT_EQ(b.fx.services.soundNames(), QStringList{QStringLiteral("right")});
+
+    const int inked = b.inkCount();
+    b.drag({{b.picture().width() / 2 - 20, b.picture().height() / 2},
+            {b.picture().width() / 2 + 20, b.picture().height() / 2}});
+    EXPECT_GT(b.inkCount(), inked) << "the pen draws under the card";
+    EXPECT_EQ(kept.TmrKept->Interval(), KeptSign::ShownMs);
+    kept.TmrKept->fire();
+    EXPECT_FALSE(kept.isShown());
+    EXPECT_FALSE(kept.TmrKept->isRunning());
 }
 
 TEST(SaveButton, TwoSavesInOneSecondMakeTwoFilesOfTheCanvas)
@@ -177,6 +226,7 @@ TEST(SaveButton, AFailedSaveSaysSoAndKeepsTheDrawing)
     EXPECT_EQ(b.fx.services.warnings.size(), 1);
     EXPECT_EQ(b.drawing(), drawn);
     EXPECT_TRUE(b.fx.windows.find(QStringLiteral("MDIFrmHuatu")));
+    EXPECT_FALSE(b.board->kept->isShown()) << "no sign of a drawing kept";
 }
 
 } // namespace

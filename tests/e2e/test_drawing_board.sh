@@ -1,7 +1,8 @@
 #!/bin/bash
 # From the 填色 catalogue a child opens the drawing board, draws a rectangle, fills it red and
 # saves twice within one second: two drawings, neither replacing the other, each with the
-# pixels of the canvas on the screen.
+# pixels of the canvas on the screen and readable by everyone, and a card with a green tick
+# on the canvas that shows the child the drawing was kept.
 . "$(dirname "$0")/lib.sh"
 
 command -v compare >/dev/null || e2e_skip "ImageMagick's compare missing"
@@ -10,6 +11,7 @@ DATA=$E2E_WORK/data
 mkdir -p "$DATA"
 cp -as "$(cd "$E2E_BIN" && pwd)/." "$DATA/"
 rm -rf "$DATA/我的绘画作品"
+umask 022 # as a desktop session has it: new files rw-r--r--
 e2e_start --data "$DATA" # after the library's own --data, so this one counts
 e2e_has_course tianshe || e2e_skip "the demo data has no tianshe course"
 
@@ -56,7 +58,14 @@ for n in 1 2; do
     xdotool key Return
     e2e_wait_more '^saved ' $((n - 1))
 done
-sleep 0.3
+
+e2e_step "the card of the kept drawing is on the canvas"
+import -display "$DISPLAY" -window root "$E2E_WORK/kept.png"
+e2e_view kept
+green=$(convert "$E2E_WORK/kept.png" -crop "751x601+$CANVAS_X+$CANVAS_Y" +repage -fuzz 4% \
+    -fill black +opaque 'rgb(46,160,67)' -fill white -opaque 'rgb(46,160,67)' -format '%[fx:int(mean*w*h)]' info:)
+[ "$green" -gt 2000 ] || e2e_fail "no green tick on the canvas after saving ($green pixels)"
+sleep 2.3 # the card goes after two seconds
 
 e2e_step "two drawings, each the canvas as the screen shows it"
 mapfile -t saved < <(grep '^saved ' "$E2E_LOG" | sed 's/^saved //')
@@ -65,6 +74,7 @@ mapfile -t saved < <(grep '^saved ' "$E2E_LOG" | sed 's/^saved //')
 for f in "${saved[@]}"; do
     case "$f" in "$DATA/我的绘画作品/"*.bmp) ;; *) e2e_fail "saved outside the drawings folder: $f" ;; esac
     [ -f "$f" ] || e2e_fail "no file $f"
+    [ "$(stat -c %a "$f")" = 644 ] || e2e_fail "$f has the permissions $(stat -c %a "$f"), not 644"
 done
 echo "saved: ${saved[*]}"
 import -display "$DISPLAY" -window root "$E2E_WORK/screen.png"

@@ -6,8 +6,10 @@
 #include "activities/language/FrmShurusz.h"
 #include "activities/language/FrmShuruys.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace {
@@ -21,6 +23,18 @@ QByteArray readFile(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A file with the given bytes, last changed that many minutes ago.
+void writeFile(const QString& path, const QByteArray& bytes, int minutesAgo)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    ASSERT_TRUE(file.flush()) << "before the time is set, or the write would set it again";
+    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-60 * minutesAgo),
+                                 QFileDevice::FileModificationTime));
 }
 
 struct Recorder {
@@ -146,6 +160,26 @@ TEST(FrmShurusz, WhereTheDataRootCannotBeWrittenTheUsersFolderTakesTheFile)
     EXPECT_EQ(readFile(rec.w.userData(text("大.ini"))), QByteArray("\r\n[1]\r\n1=20 20"));
 }
 
+// A stroke file that came with the course is a grown-up's work: it is replaced only when a
+// grown-up answers 是 to the question, and 否 leaves it as it was.
+TEST(FrmShurusz, AnEarlierStrokeFileIsReplacedOnlyWhenAGrownUpSaysYes)
+{
+    const QByteArray shipped = "\r\n[1]\r\n1=1 1\r\n2=2 2";
+    for (MessageAnswer answer : {MessageAnswer::No, MessageAnswer::Yes}) {
+        Recorder rec;
+        rec.w.data.addFile(QStringLiteral("data/大.ini"), shipped);
+        rec.draw({{10, 10}, {20, 20}});
+        rec.w.fx.services.messages.clear();
+        rec.w.fx.services.answer = answer;
+        rec.w.fx.click(rec.r->Command1);
+        EXPECT_EQ(rec.w.fx.services.messages,
+                  QStringList{text("“大”已经有笔顺了。要用刚才写的笔顺替换它吗？")});
+        EXPECT_EQ(readFile(rec.w.data.path(text("data/大.ini"))),
+                  answer == MessageAnswer::Yes ? rec.r->record() : shipped);
+        EXPECT_TRUE(QDir(rec.w.userData(QString())).entryList(QDir::Files).isEmpty());
+    }
+}
+
 // The replay -------------------------------------------------------------------------------
 
 struct Replay {
@@ -210,17 +244,22 @@ TEST(FrmShuruys, AStrokeStillBeingDrawnIsFinishedWhenTheNextOneIsDue)
     EXPECT_EQ(r->StrokeIndex, 2);
 }
 
-TEST(FrmShuruys, TheUsersOwnRecordingComesFirst)
+// Wherever the recorder put it, the recording made last is the one replayed.
+TEST(FrmShuruys, TheNewestRecordingIsReplayed)
 {
-    Replay rp;
-    rp.w.data.addFile(QStringLiteral("data/三.ini"), ThreeStrokes);
-    QDir().mkpath(rp.w.userData(QString()));
-    QFile mine(rp.w.userData(text("三.ini")));
-    ASSERT_TRUE(mine.open(QIODevice::WriteOnly));
-    mine.write("\r\n[1]\r\n1=10 10\r\n2=20 20");
-    mine.close();
-    FrmShuruys* r = rp.open();
-    EXPECT_EQ(r->strokes(), Strokes({{QPoint(10, 10), QPoint(20, 20)}}));
+    const QByteArray mine = "\r\n[1]\r\n1=10 10\r\n2=20 20";
+    const Strokes shipped = StrokeFile::parse(ThreeStrokes, nullptr);
+    struct Case {
+        int userMinutesAgo, rootMinutesAgo;
+        Strokes expected;
+    };
+    for (const Case& c : {Case{5, 60, {{QPoint(10, 10), QPoint(20, 20)}}}, Case{60, 5, shipped}}) {
+        Replay rp;
+        writeFile(rp.w.data.path(text("data/三.ini")), ThreeStrokes, c.rootMinutesAgo);
+        writeFile(rp.w.userData(text("三.ini")), mine, c.userMinutesAgo);
+        FrmShuruys* r = rp.open();
+        EXPECT_EQ(r->strokes(), c.expected) << c.userMinutesAgo << " " << c.rootMinutesAgo;
+    }
 }
 
 TEST(FrmShuruys, ACharacterWithoutStrokesOrWithBrokenOnesReplaysWhatThereIs)

@@ -126,14 +126,29 @@ void FrmShurusz::Command1_Click()
                                MessageButtons::Ok);
         return;
     }
-    const QString saved =
-        SaveUserFile(app(), QStringLiteral("data"), character + QStringLiteral(".ini"), record_);
+    const QString fileName = character + QStringLiteral(".ini");
+    if (const QString earlier = FindUserFile(app(), QStringLiteral("data"), fileName);
+        !earlier.isEmpty() && !replaceAllowed(character, earlier))
+        return;
+    const QString saved = SaveUserFile(app(), QStringLiteral("data"), fileName, record_);
     if (saved.isEmpty()) {
         app().services.message(QStringLiteral("笔顺没有保存，请检查文件夹能否写入。"),
                                MessageIcon::Exclamation, MessageButtons::Ok);
         return;
     }
     app().services.log(QStringLiteral("strokes saved ") + saved);
+}
+
+// The stroke files that come with the course, and a recording made earlier, are a grown-up's
+// work: a new recording takes their place only when a grown-up says so.
+bool FrmShurusz::replaceAllowed(const QString& character, const QString& earlier)
+{
+    const MessageAnswer answer = app().services.message(
+        QStringLiteral("“%1”已经有笔顺了。要用刚才写的笔顺替换它吗？").arg(character),
+        MessageIcon::Question, MessageButtons::YesNo, QStringLiteral("保存笔顺"));
+    if (answer == MessageAnswer::Yes) return true;
+    app().services.log(QStringLiteral("strokes kept ") + earlier);
+    return false;
 }
 
 // "取 消": a clean box and record; the next stroke is stroke 1 again.

@@ -36,6 +36,7 @@ private:
     void Picture1_MouseUp(Qt::MouseButton button);
     void Command1_Click();
     void Command2_Click();
+    bool replaceAllowed(const QString& character, const QString& earlier);
     void showRecord();
 
     QByteArray record_;

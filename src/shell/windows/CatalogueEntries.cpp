@@ -19,6 +19,18 @@ CatalogueEntries readDirectory(AppContext& app, const QString& course, int last,
     return result;
 }
 
+// The catalogues whose entries open activity windows, in the order of the main menu.
+const QString ActivityAreas[] = {QStringLiteral("数学"), QStringLiteral("认知"),
+                                 QStringLiteral("填色")};
+
+// The window a catalogue entry or a command line target opens, or an empty string.
+QString windowOf(const QString& target)
+{
+    for (TitleTable table : {TitleTable::Catalogue, TitleTable::CatalogueSteps})
+        if (const QString window = windowForTitle(table, target); !window.isEmpty()) return window;
+    return {};
+}
+
 } // namespace
 
 CatalogueEntries ReadCatalogueEntries(AppContext& app, TextBox& Txtini, const QString& area)
@@ -30,6 +42,11 @@ CatalogueEntries ReadCatalogueEntries(AppContext& app, TextBox& Txtini, const QS
         result.count = int(result.entries.size());
         return result;
     }
+    return ReadActivityCatalogue(app, area);
+}
+
+CatalogueEntries ReadActivityCatalogue(AppContext& app, const QString& area)
+{
     if (area == QStringLiteral("数学"))
         return readDirectory(app, QStringLiteral("数学课程"), 100, true);
     if (area == QStringLiteral("认知")) {
@@ -42,5 +59,15 @@ CatalogueEntries ReadCatalogueEntries(AppContext& app, TextBox& Txtini, const QS
         result.count = 10;
         return result;
     }
+    return {};
+}
+
+QString AreaListing(AppContext& app, const QString& target, const QString& window)
+{
+    const QString opened = window.isEmpty() ? windowOf(target) : window;
+    if (opened.isEmpty()) return {};
+    for (const QString& area : ActivityAreas)
+        for (const QString& entry : ReadActivityCatalogue(app, area).entries)
+            if (entry == target || windowOf(entry) == opened) return area;
     return {};
 }

@@ -15,3 +15,10 @@ struct CatalogueEntries {
 };
 
 CatalogueEntries ReadCatalogueEntries(AppContext& app, TextBox& Txtini, const QString& area);
+// The catalogue of one of the areas whose entries open activity windows; empty for others.
+CatalogueEntries ReadActivityCatalogue(AppContext& app, const QString& area);
+
+// The first area whose catalogue lists the target, a catalogue title, or an entry that opens
+// the same window (window, when given, is the window the target stands for); empty when no
+// catalogue does.
+QString AreaListing(AppContext& app, const QString& target, const QString& window = {});

@@ -10,5 +10,14 @@ struct LaunchRequest {
     QString lesson; // CurrentLesson first; the chooser opens and the lesson's photos load
 };
 
-// Returns whether the target window opened.
-bool LaunchFromCommandLine(AppContext& app, const LaunchRequest& request);
+enum class LaunchResult {
+    Opened,
+    NothingOfThatName, // no window, and no title that names one
+    ClosedAsItOpened,  // the window said why in its message box (a lesson with too few
+                       // pictures, course data it could not read) and closed again
+};
+
+LaunchResult LaunchFromCommandLine(AppContext& app, const LaunchRequest& request);
+
+// What main says on stderr when the target did not open: names the target and why.
+QString LaunchProblem(const LaunchRequest& request, LaunchResult result);
