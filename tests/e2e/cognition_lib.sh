@@ -30,12 +30,6 @@ e2e_key_of() { # course section title [data folder]
     return 1
 }
 
-# The colour of one pixel of the screen as RRGGBB.
-e2e_pixel() { # x y
-    import -display "$DISPLAY" -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null |
-        tail -n 1 | grep -o '#[0-9A-Fa-f]\{6\}' | head -n 1 | tr -d '#'
-}
-
 # Clicks the answers at the given x positions of one row (pixels, at height y) one after
 # another, each time waiting for its judgement, until a right and a wrong one have been
 # logged. After a right answer the next question starts again at the next position.
