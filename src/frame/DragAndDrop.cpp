@@ -72,15 +72,20 @@ void DragAndDrop::MouseUp(Control& picture, int i, Qt::MouseButton button, doubl
     track(picture, x, y);
     // Wherever the picture stays, the way out stays clickable.
     form_.raiseFramePictures();
+    // The --log line says how the drop went: a silent miss looks like no drop at all.
+    Services& services = form_.app().services;
     if (hooks_.drop) {
+        services.log(QStringLiteral("drop"));
         hooks_.drop(i);
         return;
     }
     const Control* target = hooks_.targetOf(i);
     if (target && within(pointer_, *target)) {
+        services.log(QStringLiteral("drop hit"));
         hooks_.hit(i);
         return;
     }
+    services.log(QStringLiteral("drop miss"));
     returnHome(picture);
     hooks_.miss(i);
 }

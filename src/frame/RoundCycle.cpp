@@ -139,12 +139,16 @@ void RoundCycle::coverStep()
     endFeedback();
 }
 
+// The --log line tells whoever drives the window that it takes answers again.
 void RoundCycle::endFeedback()
 {
     showing_ = false;
     if (rules_.reward == Reward::WithNextRound) reward(form_, AnswerRight);
-    if (AnswerRight || rules_.afterWrong == AfterWrong::NextRound)
+    if (AnswerRight || rules_.afterWrong == AfterWrong::NextRound) {
+        form_.app().services.log(QStringLiteral("round next"));
         hooks_.nextRound();
-    else
+    } else {
+        form_.app().services.log(QStringLiteral("round again"));
         hooks_.sameAgain();
+    }
 }

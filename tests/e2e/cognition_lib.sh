@@ -30,25 +30,22 @@ e2e_key_of() { # course section title [data folder]
     return 1
 }
 
-# The colour of one pixel of the screen as RRGGBB.
-e2e_pixel() { # x y
-    import -display "$DISPLAY" -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null |
-        tail -n 1 | grep -o '#[0-9A-Fa-f]\{6\}' | head -n 1 | tr -d '#'
-}
-
 # Clicks the answers at the given x positions of one row (pixels, at height y) one after
 # another, each time waiting for its judgement, until a right and a wrong one have been
-# logged. After a right answer the next question starts again at the next position.
+# logged. After a right answer the next question starts again at the next position. Each
+# click waits until the window takes answers again after the judgement before.
 e2e_answer_right_and_wrong() { # right-regex wrong-regex y x...
     local right=$1 wrong=$2 y=$3
     shift 3
-    local xs=("$@") n=$# round i r w seen_right=0 seen_wrong=0
+    local xs=("$@") n=$# round i r w rounds seen_right=0 seen_wrong=0
     for round in 1 2 3 4 5 6 7 8; do
         for ((i = 0; i < n; i++)); do
             r=$(e2e_count_log "$right")
             w=$(e2e_count_log "$wrong")
-            xdotool mousemove "${xs[$(((i + round) % n))]}" "$y" sleep 0.1 click 1
+            rounds=$(e2e_count_rounds)
+            e2e_click "${xs[$(((i + round) % n))]}" "$y"
             e2e_wait_more "($right)|($wrong)" $((r + w))
+            e2e_wait_round "$rounds"
             [ "$(e2e_count_log "$wrong")" -gt "$w" ] && seen_wrong=1
             if [ "$(e2e_count_log "$right")" -gt "$r" ]; then
                 seen_right=1

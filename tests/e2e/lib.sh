@@ -98,9 +98,24 @@ e2e_wait_log() { # regex [seconds]
 # How many log lines match, for waiting on the next occurrence.
 e2e_count_log() { grep -Ec -- "$1" "$E2E_LOG"; }
 
+# Clicks at a point of the screen, in pixels. Two clicks on one spot within the double-click
+# interval (400 ms) are a double click, whose second press is not a click: a click on the
+# spot clicked last waits until that interval has passed.
+E2E_LAST_CLICK="-100 -100 0"
+e2e_click() { # x y
+    local x y t waited
+    read -r x y t <<<"$E2E_LAST_CLICK"
+    if [ $((($1 - x) * ($1 - x) + ($2 - y) * ($2 - y))) -le 100 ]; then
+        waited=$(((${EPOCHREALTIME/./} - ${t/./}) / 1000))
+        [ "$waited" -lt 500 ] && sleep "0.$(printf '%03d' $((500 - waited)))"
+    fi
+    xdotool mousemove "$1" "$2" sleep 0.15 click 1
+    E2E_LAST_CLICK="$1 $2 $EPOCHREALTIME"
+}
+
 # Clicks at design coordinates given in twips (15 to a pixel on the 1024x768 screen).
 e2e_click_twips() { # x y
-    xdotool mousemove $(($1 / 15)) $(($2 / 15)) sleep 0.15 click 1
+    e2e_click $(($1 / 15)) $(($2 / 15))
 }
 
 e2e_key() { xdotool key "$1"; }
@@ -110,8 +125,59 @@ e2e_has_course() { [ -f "$E2E_BIN/pic/fmpic/$1.bmp" ]; }
 
 # With E2E_KEEP_SHOTS set, keeps a screenshot of a step that went well too.
 e2e_view() { # name
-    if [ -n "${E2E_KEEP_SHOTS:-}" ]; then sleep 0.3; e2e_shot "$1"; fi
+    if [ -n "${E2E_KEEP_SHOTS:-}" ]; then e2e_shot "$1"; fi
 }
+
+# The colour of one pixel of the screen as RRGGBB.
+e2e_pixel() { # x y
+    import -display "$DISPLAY" -window root -crop "1x1+$1+$2" -depth 8 rgb:- 2>/dev/null |
+        od -An -tx1 | tr -d ' \n' | tr a-f A-F
+}
+
+# Waits until a command succeeds: what the screen shows is read again until it is as
+# expected, never assumed after a pause (default 10 s).
+e2e_wait_until() { # what command... (seconds in E2E_WAIT, default 10)
+    local what=$1 deadline=$((SECONDS + ${E2E_WAIT:-10}))
+    shift
+    until "$@"; do
+        [ $SECONDS -lt $deadline ] || e2e_fail "not within ${E2E_WAIT:-10} s: $what"
+        kill -0 "$E2E_PROGRAM_PID" 2>/dev/null || e2e_fail "the program ended while waiting: $what"
+        sleep 0.1
+    done
+}
+
+e2e_pixel_is() { [ "$(e2e_pixel "$1" "$2")" = "$3" ]; }
+e2e_pixel_is_not() { [ "$(e2e_pixel "$1" "$2")" != "$3" ]; }
+
+# Waits until the pixel shows the colour (RRGGBB), or until it no longer does.
+e2e_wait_pixel() { e2e_wait_until "the pixel at $1,$2 is $3" e2e_pixel_is "$@"; }
+e2e_wait_pixel_not() { e2e_wait_until "the pixel at $1,$2 is not $3" e2e_pixel_is_not "$@"; }
+
+# Closes the window over a catalogue with its back picture (in twips) and waits until the
+# catalogue takes clicks on its own back picture again: that happens a second after it is
+# in front, so that a child's quick second click does not close it too.
+e2e_close_to_catalogue() { # window [x y]
+    local ready
+    ready=$(e2e_count_log '^back ready FrmMulu$')
+    e2e_click_twips "${2:-14760}" "${3:-480}"
+    e2e_wait_log "^close $1\$"
+    e2e_wait_more '^back ready FrmMulu$' "$ready"
+}
+
+# Turns the catalogue a page forward and waits until the new page is shown.
+e2e_next_page() {
+    local turned
+    turned=$(e2e_count_log '^page [0-9]+$')
+    e2e_click_twips 9847 9907
+    e2e_wait_more '^page [0-9]+$' "$turned"
+}
+
+# Waits until a window that has judged an answer takes answers again: the next round, or
+# the same round again after a wrong answer.
+e2e_wait_round() { # n: the count of round lines before the answer
+    e2e_wait_more '^round (next|again)$' "$1"
+}
+e2e_count_rounds() { e2e_count_log '^round (next|again)$'; }
 
 # Waits until more than n log lines match (default 10 s).
 e2e_wait_more() { # regex n [seconds]

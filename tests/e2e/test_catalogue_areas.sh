@@ -29,7 +29,7 @@ for entry in "${AREAS[@]}"; do
 
     if [ "$area" = 数学 ]; then
         e2e_step "turn the 数学 catalogue to its last page"
-        for _ in 1 2; do e2e_click_twips 9847 9907; done
+        for _ in 1 2; do e2e_next_page; done
         e2e_view "catalogue-数学-last-page"
     fi
 

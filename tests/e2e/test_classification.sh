@@ -44,11 +44,17 @@ red_places() {
         [ $((16#${p:0:2})) -gt 160 ] && [ $((16#${p:2:2})) -lt 96 ] && [ $((16#${p:4:2})) -lt 96 ] && echo "$i"
     done
 }
-click_place() { xdotool mousemove "$(place_x "$1")" "$PLACE_Y" sleep 0.1 click 1 sleep 0.3; }
+red_count_is() { [ "$(red_places | wc -l)" -eq "$1" ]; }
+# A red picture clicked shows its tick at once.
+click_red() { # place
+    e2e_click "$(place_x "$1")" "$PLACE_Y"
+    e2e_wait_until "a tick on red place $1" red_gone "$1"
+}
+red_gone() { ! red_places | grep -qx "$1"; }
 
 e2e_start --data "$data" --launch Frmfenglei --area 认知
 e2e_wait_log '^open Frmfenglei$'
-sleep 0.5
+e2e_wait_until "three red pictures on the screen" red_count_is 3
 e2e_view classification
 sounds=$(e2e_count_log '^sound ')
 
@@ -59,19 +65,20 @@ others=()
 for i in 0 1 2 3 4 5; do [[ " ${red[*]} " == *" $i "* ]] || others+=("$i"); done
 
 e2e_step "one red picture, then a blue one: the grid is dealt again"
-click_place "${red[0]}"
-click_place "${others[0]}"
+click_red "${red[0]}"
+# The ticked picture leaves two red ones: three again when the grid is dealt anew.
+e2e_click "$(place_x "${others[0]}")" "$PLACE_Y"
+e2e_wait_until "the grid dealt again" red_count_is 3
 e2e_view classification-dealt-again
 [ "$(e2e_count_log '^reward ')" -eq 0 ] || e2e_fail "a reward before the category was complete"
 
 e2e_step "the count starts over: two red pictures are not yet all three"
 red=($(red_places))
 [ ${#red[@]} -eq 3 ] || e2e_fail "red pictures after the new deal at places: ${red[*]}"
-click_place "${red[0]}"
-click_place "${red[1]}"
-sleep 0.3
+click_red "${red[0]}"
+click_red "${red[1]}"
 [ "$(e2e_count_log '^reward ')" -eq 0 ] || e2e_fail "rewarded although the wrong click started the count over"
-click_place "${red[2]}"
+e2e_click "$(place_x "${red[2]}")" "$PLACE_Y"
 e2e_wait_log '^reward right$'
 [ "$(e2e_count_log '^sound ')" -eq "$sounds" ] || e2e_fail "the classification made a sound"
 e2e_view classification-next-pair
@@ -79,7 +86,6 @@ e2e_view classification-next-pair
 e2e_step "close the classification"
 e2e_click_twips 14760 480
 e2e_wait_log '^close Frmfenglei$'
-sleep 1.3
 
 e2e_step "open 分辨颜色 from the catalogue"
 entry=$(e2e_key_of 认知 目录 分辨颜色 "$data") || e2e_fail "no entry 分辨颜色 in 认知"
@@ -94,9 +100,7 @@ e2e_answer_right_and_wrong '^sound right$' '^sound error$' 560 "${xs[@]}"
 e2e_wait_more '^reward right$' "$rewarded"
 
 e2e_step "close the colours, then the catalogue"
-e2e_click_twips 14760 480
-e2e_wait_log '^close FrmFengbysh$'
-sleep 1.3
+e2e_close_to_catalogue FrmFengbysh
 e2e_click_twips 14760 480
 e2e_wait_log '^close FrmMulu$'
 echo "PASS [$E2E_NAME]"

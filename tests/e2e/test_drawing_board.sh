@@ -41,7 +41,7 @@ e2e_click_twips 4155 10649 # the red cell
 e2e_click_twips 1567 1567  # 颜色填充
 canvas 250 200
 xdotool sleep 0.1 click 1
-sleep 0.3
+e2e_wait_pixel $((CANVAS_X + 250)) $((CANVAS_Y + 200)) FF0000
 e2e_view drawn
 
 e2e_step "save twice within one second"
@@ -51,10 +51,11 @@ for n in 1 2; do
     asked=$(e2e_count_log '^message 请确定是否保存')
     e2e_click_twips 14497 4147 # 保   存
     e2e_wait_more '^message 请确定是否保存' "$asked"
-    sleep 0.15
-    # The question box has the keyboard: Return presses its default button, 确定.
-    box=$(xdotool search --name '保存提示' | tail -1)
-    [ -n "$box" ] && xdotool windowfocus "$box" 2>/dev/null
+    # The question box has the keyboard once it is on the screen: Return presses its
+    # default button, 确定.
+    box=$(timeout 10 xdotool search --sync --onlyvisible --name '保存提示' | tail -1)
+    [ -n "$box" ] || e2e_fail "no question box on the screen"
+    xdotool windowfocus --sync "$box" 2>/dev/null
     xdotool key Return
     e2e_wait_more '^saved ' $((n - 1))
 done
@@ -65,7 +66,6 @@ e2e_view kept
 green=$(convert "$E2E_WORK/kept.png" -crop "751x601+$CANVAS_X+$CANVAS_Y" +repage -fuzz 4% \
     -fill black +opaque 'rgb(46,160,67)' -fill white -opaque 'rgb(46,160,67)' -format '%[fx:int(mean*w*h)]' info:)
 [ "$green" -gt 2000 ] || e2e_fail "no green tick on the canvas after saving ($green pixels)"
-sleep 2.3 # the card goes after two seconds
 
 e2e_step "two drawings, each the canvas as the screen shows it"
 mapfile -t saved < <(grep '^saved ' "$E2E_LOG" | sed 's/^saved //')
@@ -77,8 +77,16 @@ for f in "${saved[@]}"; do
     [ "$(stat -c %a "$f")" = 644 ] || e2e_fail "$f has the permissions $(stat -c %a "$f"), not 644"
 done
 echo "saved: ${saved[*]}"
-import -display "$DISPLAY" -window root "$E2E_WORK/screen.png"
-convert "$E2E_WORK/screen.png" -crop "751x601+$CANVAS_X+$CANVAS_Y" +repage "$E2E_WORK/canvas.png"
+no_box() { ! xdotool search --onlyvisible --name '保存提示' >/dev/null 2>&1; }
+e2e_wait_until "the question box gone" no_box
+# Where the box lay, the canvas is painted again.
+canvas_as_saved() {
+    import -display "$DISPLAY" -window root "$E2E_WORK/screen.png"
+    convert "$E2E_WORK/screen.png" -crop "751x601+$CANVAS_X+$CANVAS_Y" +repage "$E2E_WORK/canvas.png"
+    [ "$(compare -metric AE "${saved[0]}" "$E2E_WORK/canvas.png" null: 2>&1)" = 0 ]
+}
+# The card of the kept drawing goes after two seconds.
+E2E_WAIT=8 e2e_wait_until "the screen's canvas as the first drawing" canvas_as_saved
 for f in "${saved[@]}"; do
     size=$(identify -format '%wx%h' "$f")
     [ "$size" = 751x601 ] || e2e_fail "$f is $size, not the canvas's 751x601"

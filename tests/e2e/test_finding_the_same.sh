@@ -30,9 +30,7 @@ e2e_wait_log '^reward wrong$'
 e2e_view identical-answered
 
 e2e_step "close the identical pictures"
-e2e_click_twips 14760 480
-e2e_wait_log '^close FrmQtXiangtong$'
-sleep 1.3 # the catalogue wakes a second after it is in front again
+e2e_close_to_catalogue FrmQtXiangtong
 
 e2e_step "open 求同活动(同类)"
 entry=$(e2e_key_of 认知 目录 '求同活动(同类)') || e2e_fail "no entry 求同活动(同类) in 认知"
@@ -46,9 +44,7 @@ e2e_wait_more '^reward right$' "$rewarded"
 e2e_view same-kind-answered
 
 e2e_step "close the same kind, then the catalogue"
-e2e_click_twips 14760 480
-e2e_wait_log '^close FrmQtTonglei$'
-sleep 1.3
+e2e_close_to_catalogue FrmQtTonglei
 e2e_click_twips 14760 480
 e2e_wait_log '^close FrmMulu$'
 echo "PASS [$E2E_NAME]"

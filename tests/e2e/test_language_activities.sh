@@ -12,7 +12,7 @@ e2e_has_course 课程 && e2e_has_course 句子排序 || e2e_skip "the demo data 
 e2e_wait_log '^open FrmpeiduiTu_zhi$'
 e2e_view pairing
 
-drops() { e2e_count_log '^sound (pingturight|mousemove)$'; }
+drops() { e2e_count_log '^drop( hit| miss)?$'; }
 landed() { e2e_count_log '^sound pingturight$'; }
 
 # Drags from one point to another as a hand does, then waits until the drop is heard.
@@ -24,7 +24,7 @@ drag() { # x1 y1 x2 y2
     xdotool mousemove "$1" "$2" sleep 0.15 mousedown 1 sleep 0.1 \
         mousemove $((($1 + $3) / 2)) $((($2 + $4) / 2)) sleep 0.1 \
         mousemove "$3" "$4" sleep 0.15 mouseup 1
-    e2e_wait_more '^sound (pingturight|mousemove)$' "$before"
+    e2e_wait_more '^drop( hit| miss)?$' "$before"
     [ "$(landed)" -gt "$placed" ]
 }
 
@@ -55,13 +55,12 @@ e2e_wait_log '^reward right$'
 e2e_wait_log '^sound win$'
 e2e_view pairing-done
 e2e_step "the next round comes"
-sleep 0.5
+e2e_wait_round 0
 e2e_view pairing-next
 
 e2e_step "back to the activity chooser"
 e2e_click_twips 14760 480
 e2e_wait_log '^close FrmpeiduiTu_zhi$'
-sleep 0.5
 
 e2e_step "open 看图组词, the eighth step"
 e2e_click_twips 4197 4522

@@ -35,11 +35,9 @@ else
 fi
 
 e2e_step "close the chooser"
-e2e_click_twips 14880 480
-e2e_wait_log '^close FrmChoosekecheng$'
+e2e_close_to_catalogue FrmChoosekecheng 14880 480
 
-e2e_step "close the catalogue a second after it is in front again"
-sleep 1.3
+e2e_step "close the catalogue once its back picture is awake again"
 e2e_click_twips 14760 480
 e2e_wait_log '^close FrmMulu$'
 echo "PASS [$E2E_NAME]"

@@ -15,39 +15,35 @@ e2e_click_twips 4447 6142
 e2e_wait_log '^open FrmXunxushsh$'
 e2e_view counting
 e2e_step "count three pictures and confirm"
-for k in 0 1 2; do xdotool mousemove $((16 + k * 99 + 48)) 320 sleep 0.1 click 1; done
-xdotool mousemove 492 600 sleep 0.1 click 1
+for k in 0 1 2; do e2e_click $((16 + k * 99 + 48)) 320; done
+e2e_click 492 600
 e2e_wait_log '^sound (right|error)$'
-sleep 1.3
 e2e_view counting-judged
 e2e_step "the next row comes after the good or bad picture"
-sleep 1.2
+e2e_wait_round 0
 e2e_step "close the counting window"
-e2e_click_twips 14760 480
-e2e_wait_log '^close FrmXunxushsh$'
+e2e_close_to_catalogue FrmXunxushsh
 
 e2e_step "open 比较, the sixth entry"
-sleep 1.2 # the catalogue's back picture wakes a second after it is in front again
 e2e_click_twips 10950 2947
 e2e_wait_log '^open FrmBijiaoMulu$'
 e2e_step "choose the first comparison"
-xdotool mousemove 200 100 sleep 0.1 click 1
+e2e_click 200 100
 e2e_wait_log '^open FrmBijiao$'
 e2e_wait_log '^sound (大|小)$'
 e2e_view comparison
 e2e_step "click the left picture"
-xdotool mousemove 344 344 sleep 0.1 click 1
+rounds=$(e2e_count_rounds)
+e2e_click 344 344
 e2e_wait_log '^sound (right|error)$'
-sleep 1.5
+e2e_wait_round "$rounds"
 e2e_step "close the comparison: it cuts the sound with 无"
 e2e_click_twips 14760 480
 e2e_wait_log '^close FrmBijiao$'
 grep -q '^sound 无$' "$E2E_LOG" || e2e_fail "no sound 无 when the comparison closed"
-e2e_click_twips 14760 480
-e2e_wait_log '^close FrmBijiaoMulu$'
+e2e_close_to_catalogue FrmBijiaoMulu
 
 e2e_step "back to the main menu"
-sleep 1.3
 e2e_click_twips 14760 480
 e2e_wait_log '^close FrmMulu$'
 echo "PASS [$E2E_NAME]"

@@ -15,20 +15,14 @@ open_entry() { # title window
     local k at
     k=$(e2e_key_of 数学课程 目录 "$1") || e2e_fail "no catalogue entry $1"
     while [ "$page_now" -lt $(((k + 9) / 10)) ]; do
-        e2e_click_twips 9847 9907
+        e2e_next_page
         page_now=$((page_now + 1))
-        sleep 0.4
     done
     at=$(e2e_catalogue_entry $(((k - 1) % 10 + 1)))
     e2e_click_twips $at
     e2e_wait_log "^open $2\$"
 }
 
-close_window() { # window
-    e2e_click_twips 14760 480
-    e2e_wait_log "^close $1\$"
-    sleep 1.2 # the catalogue's back picture wakes a second after it is in front again
-}
 
 e2e_step "open the catalogue of 数学"
 e2e_click_twips 9480 4800
@@ -45,9 +39,9 @@ e2e_step "drag each of the $n numbers into its place"
 for tile in $(seq 0 $((n - 1))); do
     for slot in $(seq 0 $((n - 1))); do
         landed=$(e2e_count_log '^sound pingturight$')
-        drops=$(e2e_count_log '^sound (pingturight|mousemove)$')
+        drops=$(e2e_count_log '^drop( hit| miss)?$')
         e2e_drag $((first + tile * side)) $((100 + side / 2)) $((first + slot * side)) $((568 + side / 2))
-        e2e_wait_more '^sound (pingturight|mousemove)$' "$drops" 5
+        e2e_wait_more '^drop( hit| miss)?$' "$drops"
         [ "$(e2e_count_log '^sound pingturight$')" -gt "$landed" ] && break
     done
 done
@@ -57,7 +51,7 @@ e2e_step "the level is won"
 e2e_wait_log '^sound win$'
 e2e_wait_log '^reward right$'
 e2e_view sorting-level-2
-close_window Frmpaixu
+e2e_close_to_catalogue Frmpaixu
 
 e2e_step "open 数字1-100"
 open_entry "数字1-100" Frm100
@@ -65,14 +59,15 @@ sounds=$(e2e_count_log '^sound')
 e2e_view hundred
 e2e_step "drag the top tile of the first stack onto its square in the first column"
 for row in $(seq 0 9); do
+    drops=$(e2e_count_log '^drop( hit| miss)?$')
     e2e_drag 84 52 276 $((52 + 73 * row))
-    sleep 0.2
+    e2e_wait_more '^drop( hit| miss)?$' "$drops"
     grep -Eq '^tile [0-9]+ placed$' "$E2E_LOG" && break
 done
 e2e_wait_log '^tile ([0-9]*1) placed$'
 [ "$(e2e_count_log '^sound')" -eq "$sounds" ] || e2e_fail "the board made a sound"
 e2e_view hundred-placed
-close_window Frm100
+e2e_close_to_catalogue Frm100
 
 e2e_step "back to the main menu"
 e2e_click_twips 14760 480

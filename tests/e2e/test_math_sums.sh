@@ -22,25 +22,22 @@ e2e_click_twips 9480 4800
 e2e_wait_log '^open FrmMulu$'
 
 e2e_step "turn to the second page and open 10以内加法, its ninth entry"
-e2e_click_twips 9847 9907
-sleep 0.5
+e2e_next_page
 e2e_click_twips 10950 6142
 e2e_wait_log '^open frmNumjia$'
 e2e_view sum
 e2e_step "the first sum is 1+1: card 2, then the check"
-xdotool mousemove 216 552 sleep 0.1 click 1
-xdotool mousemove 488 376 sleep 0.1 click 1
+e2e_click 216 552
+e2e_click 488 376
 e2e_wait_log '^sound right$'
 e2e_wait_log '^reward right$'
 e2e_view sum-judged
 e2e_step "the next sum comes after the good picture"
-sleep 1.3
+e2e_wait_round 0
 e2e_step "close the sum"
-e2e_click_twips 14760 480
-e2e_wait_log '^close frmNumjia$'
+e2e_close_to_catalogue frmNumjia
 
 e2e_step "open 10以内数的分解, the third entry of the page"
-sleep 1.2 # the catalogue's back picture wakes a second after it is in front again
 e2e_click_twips 4447 5077
 e2e_wait_log '^open frmFengjie$'
 e2e_view decomposition
@@ -51,17 +48,16 @@ drag 116 439 784 536
 e2e_wait_more '^sound pingturight$' 1
 e2e_view decomposition-dropped
 e2e_step "OK"
-xdotool mousemove 116 584 sleep 0.1 click 1
+rounds=$(e2e_count_rounds)
+e2e_click 116 584
 e2e_wait_more '^sound right$' 1
 e2e_wait_more '^reward right$' 1
 e2e_view decomposition-judged
-sleep 2.2
+e2e_wait_round "$rounds"
 e2e_step "close the decomposition"
-e2e_click_twips 14760 480
-e2e_wait_log '^close frmFengjie$'
+e2e_close_to_catalogue frmFengjie
 
 e2e_step "back to the main menu"
-sleep 1.3
 e2e_click_twips 14760 480
 e2e_wait_log '^close FrmMulu$'
 echo "PASS [$E2E_NAME]"

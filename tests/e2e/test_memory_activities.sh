@@ -10,12 +10,6 @@ e2e_has_course 课程 && e2e_has_course 步骤 || e2e_skip "the demo data has no
 [ -f "$E2E_BIN/pic/handeye/1.bmp" ] || e2e_skip "the demo data has no maze pictures"
 command -v python3 >/dev/null || e2e_skip "python3 missing (it searches the way through the maze)"
 
-# The colour of a screen pixel as rrggbb.
-e2e_pixel() { # x y
-    import -display "$DISPLAY" -window root -crop "1x1+$1+$2" -depth 8 rgb:- 2>/dev/null |
-        od -An -tx1 | tr -d ' \n'
-}
-
 e2e_step "open the catalogue of 手眼协调"
 e2e_click_twips 13200 4800
 e2e_wait_log '^open FrmMulu$'
@@ -52,19 +46,17 @@ solve_maze 1
 e2e_wait_log '^reward right$'
 grep -q '^sound win$' "$E2E_LOG" || e2e_fail "no sound win for the solved maze"
 e2e_view maze-solved
-sleep 1.3 # the well-done picture for a second, then maze 2
+e2e_wait_round 0 # the well-done picture for a second, then maze 2
 solve_maze 2
 e2e_wait_more '^reward right$' 1
 grep -Eq '^sound (no|mousemove)$' "$E2E_LOG" && e2e_fail "a line touched a wall or missed its goal"
 e2e_view maze2-solved
-sleep 1.3
+e2e_wait_round 1
 
 e2e_step "close the maze, the chooser and the catalogue"
 e2e_click_twips 14760 480
 e2e_wait_log '^close FrmShouYanxt$'
-e2e_click_twips 14880 480
-e2e_wait_log '^close FrmChoosekecheng$'
-sleep 1.3
+e2e_close_to_catalogue FrmChoosekecheng 14880 480
 e2e_click_twips 14760 480
 e2e_wait_log '^close FrmMulu$'
 
@@ -76,36 +68,43 @@ e2e_wait_more '^open FrmChoosekecheng$' 1
 e2e_step "launch the first step, 记忆力游戏"
 e2e_click_twips 1967 1987
 e2e_wait_log '^open FrmMemory$'
-sleep 0.5
-e2e_view cards
 
 # Ten lesson pictures: two rows of five cards of 177 pixels from 62, 204.
 card_x() { echo $((62 + $1 % 5 * 180 + 88)); }
 card_y() { echo $((204 + $1 / 5 * 180 + 88)); }
+e2e_wait_pixel "$(card_x 0)" "$(card_y 0)" FFFFFF
+e2e_view cards
+# A card turned up shows its picture until the judgement is over (a second for the target,
+# 600 ms for another card): seen when the screen shows it before the round goes on.
+card_shown_or_round() { # x y rounds
+    e2e_pixel_is_not "$1" "$2" FFFFFF || [ "$(e2e_count_rounds)" -gt "$3" ]
+}
 flips=0
+seen=0
 found=
 for card in 0 1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 7 8 9; do
     x=$(card_x $card)
     y=$(card_y $card)
-    [ "$(e2e_pixel "$x" "$y")" = ffffff ] || e2e_fail "card $card is not face down before it is clicked"
+    e2e_pixel_is "$x" "$y" FFFFFF || e2e_fail "card $card is not face down before it is clicked"
     rights=$(e2e_count_log '^reward right$')
+    rounds=$(e2e_count_rounds)
     e2e_step "turn up card $card"
-    xdotool mousemove "$x" "$y" sleep 0.1 click 1 sleep 0.2
-    [ "$(e2e_pixel "$x" "$y")" != ffffff ] || e2e_fail "card $card shows no picture"
-    [ $flips = 0 ] && e2e_view card-up
+    e2e_click "$x" "$y"
+    e2e_wait_until "card $card up" card_shown_or_round "$x" "$y" "$rounds"
+    e2e_pixel_is_not "$x" "$y" FFFFFF && seen=$((seen + 1)) && [ $seen = 1 ] && e2e_view card-up
     flips=$((flips + 1))
+    # the target's card stays up a second, then a new target comes; another turns back
+    e2e_wait_round "$rounds"
     if [ "$(e2e_count_log '^reward right$')" -gt "$rights" ]; then
         grep -q '^sound pingturight$' "$E2E_LOG" || e2e_fail "no sound pingturight for the target's card"
         found=$card
-        sleep 1.2 # the target's card stays up a second, then a new target comes
-    else
-        sleep 0.8 # a wrong card turns back after 600 ms
     fi
-    [ "$(e2e_pixel "$x" "$y")" = ffffff ] || e2e_fail "card $card did not turn back"
+    E2E_WAIT=5 e2e_wait_pixel "$x" "$y" FFFFFF
     [ -n "$found" ] && [ $flips -ge 2 ] && break
 done
 [ -n "$found" ] || e2e_fail "no card hid the target"
-echo "turned $flips cards; card $found hid the target"
+[ $seen -gt 0 ] || e2e_fail "no card showed its picture while it was up"
+echo "turned $flips cards, $seen seen up; card $found hid the target"
 
 e2e_step "close the memory game"
 e2e_click_twips 14760 480

@@ -86,6 +86,12 @@ play() {
     sleep 0.05
 }
 
+# The catalogue's back picture woke after the last window opened or closed over it.
+back_awake() {
+    awk '/^(open|close) / { changed = NR } /^back ready FrmMulu$/ { ready = NR }
+         END { exit !(ready > changed) }' "$E2E_LOG"
+}
+
 started=
 for ((w = 0; w < windows; w++)); do
     read -r name bx by <<< "${listed[$((RANDOM % ${#listed[@]}))]}"
@@ -115,8 +121,9 @@ for ((w = 0; w < windows; w++)); do
 
     e2e_step "$name: it still answers"
     for _ in 1 2; do xdotool key Return; sleep 0.2; done # message boxes the events raised
-    sleep 1.2 # a window in front again lets its back picture rest for a second
     top=$(front)
+    # A catalogue in front again lets its back picture rest for a second.
+    [ "$top" = FrmMulu ] && e2e_wait_until "the catalogue's back picture awake" back_awake
     if [ "$top" = FrmChoose ]; then
         event "F1 on the main menu"
         count=$(e2e_count_log '^open FrmHelp$')

@@ -23,10 +23,12 @@ play_counting() { # n
     for i in $(seq "$1"); do
         local judged
         judged=$(e2e_count_log '^reward (right|wrong)$')
-        for k in 0 1 2; do xdotool mousemove $((16 + k * 99 + 48)) 320 sleep 0.1 click 1; done
-        xdotool mousemove 492 600 sleep 0.1 click 1
+        local rounds
+        rounds=$(e2e_count_rounds)
+        for k in 0 1 2; do e2e_click $((16 + k * 99 + 48)) 320; done
+        e2e_click 492 600
         e2e_wait_more '^reward (right|wrong)$' "$judged"
-        sleep 2.6 # the good or bad picture, then the next row
+        e2e_wait_round "$rounds" # the good or bad picture, then the next row
     done
 }
 
@@ -44,14 +46,13 @@ e2e_has_course 数学课程 || e2e_skip "the demo data has no 数学课程"
 e2e_step "play two counting rounds, close the window and end the program"
 open_counting
 play_counting 2
-e2e_click_twips 14760 480
-e2e_wait_log '^close FrmXunxushsh$'
+e2e_close_to_catalogue FrmXunxushsh
 expected=$(log_figures)
-sleep 1.2
 e2e_click_twips 14760 480 # the catalogue's back picture
-sleep 0.5
+e2e_wait_log '^close FrmMulu$'
 e2e_click_twips 14880 480 # the main menu's: the program ends
-for _ in $(seq 50); do kill -0 "$E2E_PROGRAM_PID" 2>/dev/null || break; sleep 0.1; done
+end=$((SECONDS + 10))
+while kill -0 "$E2E_PROGRAM_PID" 2>/dev/null && [ $SECONDS -lt $end ]; do sleep 0.1; done
 kill -0 "$E2E_PROGRAM_PID" 2>/dev/null && e2e_fail "the program did not end"
 [ -f "$RECORD" ] || e2e_fail "no record at $RECORD"
 [ "$(record_figures)" = "$expected" ] || e2e_fail "record $(record_figures), log $expected"

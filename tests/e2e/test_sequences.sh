@@ -41,21 +41,27 @@ e2e_step "launch 图片排列"
 step=$(e2e_key_of 步骤 记忆力训练 图片排列) || e2e_fail "no step 图片排列"
 e2e_click_twips $(step_twips "$step")
 e2e_wait_log '^open FrmTupiangPl$'
-sleep 0.5
-e2e_view arrangement
 side=$((169 - 8 * (n - 1)))
 margin=$(((1024 - n * side) / 2))
 upper_y=$((100 + side / 2))
 lower_y=$((568 + side / 2))
 box_x() { echo $((margin + side * $1 + side / 2)); }
+# The shuffled pictures are on the screen once the first place of the row no longer shows
+# the window's colour.
+e2e_wait_pixel_not "$(box_x 0)" "$upper_y" 00C0C0
+e2e_view arrangement
 e2e_step "drag every picture to each place in turn until it stays there"
 rewarded=$(e2e_count_log '^reward right$')
 for ((i = 0; i < n; i++)); do
+    placed=
     for ((s = 0; s < n; s++)); do
-        [ "$(e2e_pixel "$(box_x "$i")" "$upper_y")" = 00C0C0 ] && break # gone: placed
+        hits=$(e2e_count_log '^drop hit$')
+        drops=$(e2e_count_log '^drop (hit|miss)$')
         e2e_drag "$(box_x "$i")" "$upper_y" "$(box_x "$s")" "$lower_y"
+        e2e_wait_more '^drop (hit|miss)$' "$drops"
+        [ "$(e2e_count_log '^drop hit$')" -gt "$hits" ] && placed=1 && break
     done
-    [ "$(e2e_pixel "$(box_x "$i")" "$upper_y")" = 00C0C0 ] || e2e_fail "picture $i found no place"
+    [ -n "$placed" ] || e2e_fail "picture $i found no place"
 done
 e2e_view arrangement-complete
 e2e_wait_more '^reward right$' "$rewarded"
@@ -64,9 +70,7 @@ e2e_view arrangement-next
 e2e_step "close the arrangement, the chooser and the catalogue"
 e2e_click_twips 14760 480
 e2e_wait_log '^close FrmTupiangPl$'
-e2e_click_twips 14880 480
-e2e_wait_log '^close FrmChoosekecheng$'
-sleep 1.3
+e2e_close_to_catalogue FrmChoosekecheng 14880 480
 e2e_click_twips 14760 480
 e2e_wait_log '^close FrmMulu$'
 echo "PASS [$E2E_NAME]"

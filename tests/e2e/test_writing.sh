@@ -21,8 +21,7 @@ e2e_wait_log '^pad ready$' 20
 e2e_view opened
 
 e2e_step "start the clock"
-xdotool mousemove 115 598 sleep 0.15 click 1
-sleep 0.3
+e2e_click 115 598
 
 e2e_step "write 一 on the pad"
 # The pad's square: 380 x 380 pixels from (600, 146) on the 1024 x 768 screen.
@@ -40,19 +39,18 @@ for i in "${!candidates[@]}"; do
 done
 [ "$index" -ge 0 ] || e2e_fail "一 is not among the candidates: ${candidates[*]}"
 # Candidate buttons: three a row, 121 x 72 pixels, 8 apart, from (600, 536).
-xdotool mousemove $((600 + (index % 3) * 129 + 60)) $((536 + (index / 3) * 80 + 36)) sleep 0.15 click 1
+e2e_click $((600 + (index % 3) * 129 + 60)) $((536 + (index / 3) * 80 + 36))
 e2e_wait_log '^handwriting chose 一$'
 e2e_wait_log '^reward right$'
 e2e_view rewarded
 
 e2e_step "show how the next character is written"
-xdotool mousemove 285 598 sleep 0.15 click 1
+e2e_click 285 598
 e2e_wait_log '^open FrmShuruys$'
-sleep 2.5
 e2e_view replay
 
-e2e_step "close the replay and the window"
-xdotool mousemove 545 463 sleep 0.15 click 1
+e2e_step "close the replay while it plays, and the window"
+e2e_click 545 463
 e2e_wait_log '^close FrmShuruys$'
 e2e_click_twips 14760 480
 e2e_wait_log '^close FrmShurufa$'

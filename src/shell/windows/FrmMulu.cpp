@@ -157,6 +157,7 @@ void FrmMulu::Command1_Click(int index)
         if (currentPage_ >= pageCount_) Command1[1].setEnabled(false);
     }
     showPage();
+    app_.services.log(QStringLiteral("page %1").arg(currentPage_));
 }
 
 void FrmMulu::Label1_MouseMove(int i)
@@ -225,6 +226,7 @@ void FrmMulu::Timer1_Timer()
 {
     Timer1->stop();
     ImgBack->setEnabled(true);
+    app_.services.log(QStringLiteral("back ready FrmMulu"));
 }
 
 void FrmMulu::ImgBack_Click()
