@@ -18,11 +18,11 @@ void scriptTarget(MemoryFixture& m, int n, int target)
     m.fx.services.scriptPermutation(order);
 }
 
-std::vector<int> visibleOf(const ControlArray<Image>& faces)
+template <class T> std::vector<int> visibleOf(const ControlArray<T>& cards)
 {
     std::vector<int> shown;
-    faces.forEach([&](int k, const Image& face) {
-        if (face.Visible()) shown.push_back(k);
+    cards.forEach([&](int k, const T& card) {
+        if (card.Visible()) shown.push_back(k);
     });
     return shown;
 }
@@ -153,10 +153,11 @@ TEST(MemoryGame, ARightCardStaysUpASecondWithARewardThenANewTargetComes)
     EXPECT_EQ(w->Timer1->Interval(), 1000);
     EXPECT_FALSE(w->Timer2->isRunning());
 
-    m.click(&w->Label1[0]); // no second card while the first is up
-    EXPECT_EQ(visibleOf(w->Image1), std::vector<int>{}) << "the click lands beside the cards";
+    m.click(&w->Label1[0]); // no second card while the first is up: the click is held
+    EXPECT_EQ(visibleOf(w->Image1), std::vector<int>{3}) << "the right card keeps its second";
+    EXPECT_EQ(visibleOf(w->Label1), (std::vector<int>{0, 1, 2, 4, 5}));
+    EXPECT_FALSE(w->Label1[0].Enabled()) << "the backs wait for the second to end";
     EXPECT_EQ(m.fx.app.Score, 1);
-    EXPECT_TRUE(allBacksShown(*w, false)) << "the backs wait for the second to end";
 
     scriptTarget(m, 6, 1);
     w->Timer1->fire();
@@ -218,7 +219,7 @@ TEST(MemoryGame, ACardTurnedWhileAWrongOneIsStillUpCounts)
     });
 }
 
-TEST(MemoryGame, AClickBesideTheCardsTurnsThemBackButTheMomentStillRuns)
+TEST(MemoryGame, AClickBesideTheCardsDuringTheRightCardsSecondChangesNothing)
 {
     MemoryFixture m(6);
     scriptTarget(m, 6, 1);
@@ -226,8 +227,8 @@ TEST(MemoryGame, AClickBesideTheCardsTurnsThemBackButTheMomentStillRuns)
     m.click(&w->Label1[0]);
     ASSERT_EQ(visibleOf(w->Image1), std::vector<int>{0});
     m.fx.clickAt(w, QPoint(20, 700));
-    EXPECT_TRUE(visibleOf(w->Image1).empty());
-    EXPECT_TRUE(allBacksShown(*w, false));
+    EXPECT_EQ(visibleOf(w->Image1), std::vector<int>{0});
+    EXPECT_EQ(visibleOf(w->Label1), (std::vector<int>{1, 2, 3, 4, 5}));
     w->Timer1->fire();
     EXPECT_TRUE(allBacksShown(*w, true));
 
