@@ -2,7 +2,7 @@
 // and opens the main menu.
 
 #include "shell/core/AppContext.h"
-#include "shell/core/QtServices.h"
+#include "shell/platform/QtServices.h"
 #include "shell/core/WindowRegistry.h"
 #include "shell/record/RecordWriter.h"
 #include "shell/windows/CommandLineLaunch.h"

@@ -15,7 +15,7 @@
 #include "activities/language/PairingForm.h"
 #include "frame/ActivityForm.h"
 #include "shell/core/Mdlmain.h"
-#include "shell/core/SpeechEngine.h"
+#include "shell/platform/SpeechEngine.h"
 #include "ui/Timer.h"
 
 #include <QElapsedTimer>

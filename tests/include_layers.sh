@@ -12,7 +12,7 @@ layer_of() {
     case $1 in
         ui | shell/data | shell/record) echo 0 ;;
         shell/core) echo 1 ;;
-        frame | shell/windows) echo 2 ;;
+        frame | shell/windows | shell/platform) echo 2 ;;
         activities/* | drawing) echo 3 ;;
         windows) echo 4 ;;
         *) echo "unknown folder $1" >&2; echo 99 ;;

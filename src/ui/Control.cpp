@@ -108,7 +108,8 @@ void Control::mouseReleaseEvent(QMouseEvent* e)
     if (std::exchange(pressHeld_, false)) return;
     const bool click = pressedInside_ && rect().contains(e->position().toPoint());
     pressedInside_ = false;
-    // The handlers may unload the form; keep this control alive until they are done.
+    // A MouseUp handler may delete this control (a window unloaded at once); then there is
+    // no Click to raise.
     QPointer<Control> self(this);
     emit MouseUp(e->button(), toUnits(e->position().x()), toUnits(e->position().y()));
     if (self && click && e->button() == Qt::LeftButton) emit Click();

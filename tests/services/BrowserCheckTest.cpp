@@ -1,7 +1,7 @@
 // Whether the handbook or the web page can be shown: decided from what xdg-open would use,
 // because xdg-open itself starts happily even when nothing can show the page.
 
-#include "shell/core/BrowserCheck.h"
+#include "shell/platform/BrowserCheck.h"
 
 #include <QMap>
 #include <gtest/gtest.h>

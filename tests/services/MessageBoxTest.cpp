@@ -1,6 +1,6 @@
 // The program's message boxes speak its language, whatever the system's.
 
-#include "shell/core/MessageBoxes.h"
+#include "shell/platform/MessageBoxes.h"
 
 #include <QAbstractButton>
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 
 #include "FakeServices.h"
 #include "shell/core/Mdlmain.h"
-#include "shell/core/QtServices.h"
+#include "shell/platform/QtServices.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "DataFixture.h"
 #include "FakeServices.h"
 #include "shell/core/Mdlmain.h"
-#include "shell/core/SoundPlayer.h"
+#include "shell/platform/SoundPlayer.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // waiting, and the real espeak-ng voice (skipped where its data or the Mandarin voice is
 // missing).
 
-#include "shell/core/SpeechEngine.h"
+#include "shell/platform/SpeechEngine.h"
 
 #include <QSemaphore>
 #include <QTest>

@@ -9,40 +9,19 @@
 #include "windows/AllWindows.h"
 
 #include <QFileInfo>
-#include <QSet>
 #include <gtest/gtest.h>
 
 namespace {
 
-// The windows that later work adds. Whoever builds one takes its name off this list.
-// One name a line, so that work on different areas never touches the same lines.
-// clang-format off
-const QSet<QString> NotYetBuilt = {
-    // addition, subtraction and fill-in; decomposition; quantities and number cards
-    // the hundred board and sorting
-    // recognition, pairing, word building, picture talk, sentence ordering
-    // picture learning and the games
-    // writing practice
-    // finding the same, classification, colours, sequences, picture arrangement
-    // jigsaw, missing piece, colouring
-    // memory games and the hand-eye maze
-    // the drawing board
-};
-// clang-format on
-
-TEST(WindowTables, EveryTitleOpensARegisteredWindowOrAWindowStillToBeBuilt)
+TEST(WindowTables, EveryTitleOpensARegisteredWindow)
 {
     StageFixture fx;
     registerAllWindows(fx.windows);
     for (TitleTable table : {TitleTable::Catalogue, TitleTable::Chooser}) {
         for (const TitleEntry& entry : titlesOf(table)) {
-            const bool registered = fx.windows.has(entry.window);
-            const bool listed = NotYetBuilt.contains(entry.window);
-            EXPECT_TRUE(registered || listed)
+            EXPECT_TRUE(fx.windows.has(entry.window))
                 << qPrintable(entry.title) << " opens " << qPrintable(entry.window)
-                << ", which is neither registered nor on the list of windows to build";
-            EXPECT_FALSE(registered && listed)
-                << qPrintable(entry.window) << " is built: take it off the list";
+                << ", which is not registered";
         }
     }
 }

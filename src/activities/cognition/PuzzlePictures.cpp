@@ -3,8 +3,8 @@
 #include "frame/ActivityForm.h"
 #include "shell/core/CourseItems.h"
 #include "shell/core/CourseStore.h"
+#include "shell/core/Launcher.h"
 #include "shell/core/LessonPictures.h"
-#include "shell/windows/CatalogueEntries.h"
 
 #include <algorithm>
 

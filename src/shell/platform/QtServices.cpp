@@ -1,9 +1,9 @@
-#include "shell/core/QtServices.h"
+#include "shell/platform/QtServices.h"
 
-#include "shell/core/BrowserCheck.h"
-#include "shell/core/MessageBoxes.h"
-#include "shell/core/SoundPlayer.h"
-#include "shell/core/SpeechEngine.h"
+#include "shell/platform/BrowserCheck.h"
+#include "shell/platform/MessageBoxes.h"
+#include "shell/platform/SoundPlayer.h"
+#include "shell/platform/SpeechEngine.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>

@@ -1,4 +1,4 @@
-#include "shell/core/BrowserCheck.h"
+#include "shell/platform/BrowserCheck.h"
 
 #include <QMimeDatabase>
 #include <QProcess>

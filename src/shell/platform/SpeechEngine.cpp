@@ -1,4 +1,4 @@
-#include "shell/core/SpeechEngine.h"
+#include "shell/platform/SpeechEngine.h"
 
 #include <QAudioFormat>
 #include <QAudioSink>

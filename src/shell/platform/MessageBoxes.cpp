@@ -1,4 +1,4 @@
-#include "shell/core/MessageBoxes.h"
+#include "shell/platform/MessageBoxes.h"
 
 #include <QAbstractButton>
 

@@ -1,4 +1,4 @@
-#include "shell/core/SoundPlayer.h"
+#include "shell/platform/SoundPlayer.h"
 
 #include <QApplication>
 #include <QAudioDevice>
