@@ -42,7 +42,8 @@ if command -v desktop-file-validate > /dev/null; then
         desktop-file-validate "$entry" || fail "desktop entry $entry"
     done
 fi
-if command -v help2man > /dev/null; then
+# A build configured without help2man makes no manual pages (and says so).
+if grep -q '^HELP2MAN:FILEPATH=/' "$build/CMakeCache.txt"; then
     for program in "$prefix"/bin/*; do
         page="$prefix/share/man/man1/$(basename "$program").1.gz"
         [ -f "$page" ] || fail "no manual page for $(basename "$program")"
