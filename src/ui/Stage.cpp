@@ -2,6 +2,7 @@
 
 #include "ui/Form.h"
 #include "ui/Kiosk.h"
+#include "ui/ProductName.h"
 #include "ui/Units.h"
 
 #include <QCloseEvent>
@@ -14,7 +15,7 @@ Stage::Stage(QWidget* parent)
     : QWidget(parent)
     , area_(new QWidget(this))
 {
-    setWindowTitle(QStringLiteral("Mindlark"));
+    setWindowTitle(Product::Title);
     setMouseTracking(true);
     area_->setMouseTracking(true);
     placeArea();

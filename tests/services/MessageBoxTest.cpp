@@ -22,7 +22,7 @@ TEST(MessageBox, ButtonsReadChineseAndStandForTheirAnswers)
         SCOPED_TRACE(c.captions.join(' ').toStdString());
         const auto box = MakeMessageBox(nullptr, QStringLiteral("文件 a.zic 没有找到!"),
                                         MessageIcon::Exclamation, c.buttons);
-        EXPECT_EQ(box->windowTitle(), QStringLiteral("Mindlark"));
+        EXPECT_EQ(box->windowTitle(), QStringLiteral("Mindlark 百灵鸟学堂"));
         EXPECT_EQ(box->text(), QStringLiteral("文件 a.zic 没有找到!"));
         EXPECT_EQ(box->icon(), QMessageBox::Warning);
         const QList<QAbstractButton*> buttons = box->buttons();

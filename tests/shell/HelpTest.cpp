@@ -130,6 +130,9 @@ TEST(Help, AboutShowsTheVersionAndLeadsToTheProjectPage)
     EXPECT_EQ(h.topName(), QStringLiteral("frmAbout"));
     EXPECT_EQ(about->Caption(), QStringLiteral("About Mindlark"));
     EXPECT_EQ(about->Label4->Caption(), QStringLiteral("版本 2.7.13"));
+    // The name and the licence read as in the menu entry, the metainfo and LICENSE.
+    EXPECT_EQ(about->Label1->Caption(), QStringLiteral("Mindlark 百灵鸟学堂"));
+    EXPECT_TRUE(about->Label3->Caption().contains(QStringLiteral("GPL-3.0-or-later")));
     h.fx->click(about->cmdTechSupport);
     EXPECT_EQ(h.services().openedUrls, QList<QUrl>{QUrl(Product::WebAddress)});
     h.fx->click(about->cmdOK);

@@ -17,7 +17,8 @@ const char* const Help = R"(Usage: mindlark-pack COMMAND ARGUMENTS
 Commands:
   pack INI OUT.bmp                 wrap a course ini (UTF-8 or GBK) into a carrier bitmap
   unpack CARRIER                   print the course ini of a carrier as UTF-8
-  split PHOTO FIRST.zic SECOND.zic cut a photo into its two halves
+  split PHOTO FIRST.zic SECOND.zic
+                                   cut a photo into its two halves
   items --data DIR COURSE SECTION KEY
                                    print what the program's course read leaves:
                                    ItemCount, ItemTextLength, Txtini, ItemList(1..ItemCount)

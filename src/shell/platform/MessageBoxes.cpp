@@ -1,5 +1,7 @@
 #include "shell/platform/MessageBoxes.h"
 
+#include "ui/ProductName.h"
+
 #include <QAbstractButton>
 
 namespace {
@@ -40,7 +42,7 @@ std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, const QString& text
                                             MessageButtons buttons, const QString& title)
 {
     auto box = std::make_unique<QMessageBox>(parent);
-    box->setWindowTitle(title.isEmpty() ? QStringLiteral("Mindlark") : title);
+    box->setWindowTitle(title.isEmpty() ? Product::Title : title);
     box->setText(text);
     box->setIcon(boxIcon(icon));
     box->setStandardButtons(boxButtons(buttons));

@@ -1,13 +1,16 @@
 #pragma once
 // What the help and About windows say about the program itself.
 
+#include "ui/ProductName.h"
+
 #include <QString>
 
 namespace Product {
 
-inline const QString Name = QStringLiteral("Mindlark");
 // The project's page, opened by the web links of the help and About windows.
 inline const QString WebAddress = QStringLiteral("https://github.com/mindlark/mindlark");
+// The licence of the program, as SPDX names it; LICENSE holds its text.
+inline const QString Licence = QStringLiteral("GPL-3.0-or-later");
 // The handbook page in the data folder.
 inline const QString Handbook = QStringLiteral("mindlark_handbook.htm");
 

@@ -12,16 +12,16 @@ frmAbout::frmAbout(AppContext& app, const QString& name)
     Image1->Move(300, 660, 1200, 1200);
     Image1->setPicture(Artwork::star());
 
-    Label1 = makeText(QStringLiteral("Label1"), Product::Name + QStringLiteral(" 看图学习"), 660,
-                      15.75, true);
+    Label1 = makeText(QStringLiteral("Label1"), Product::Title, 660, 15.75, true);
     Label4 = makeText(QStringLiteral("Label4"), QString(), 1200, 10.5, false);
     Label2 = makeText(QStringLiteral("Label2"),
                       QStringLiteral("为三到七岁的孩子准备的看图练习：数学、语言、认知、"
                                      "填色、手眼协调和记忆力训练。"),
                       1680, 10.5, false);
-    Label3 =
-        makeText(QStringLiteral("Label3"),
-                 QStringLiteral("本程序是自由软件，欢迎复制、学习和改进。"), 2580, 10.5, false);
+    Label3 = makeText(QStringLiteral("Label3"),
+                      QStringLiteral("本程序是按 %1 许可证发布的自由软件，欢迎复制、学习和改进。")
+                          .arg(Product::Licence),
+                      2580, 10.5, false);
 
     cmdTechSupport = make<Button>(QStringLiteral("cmdTechSupport"), QStringLiteral("了解更多..."));
     cmdTechSupport->Move(2700, 3420, 1680, 495);
