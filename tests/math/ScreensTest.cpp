@@ -105,7 +105,7 @@ int inkOutsideTheDisc(Label& label, double rim = 0)
 TEST_P(Screens, TenAndOkStayClearOfTheRimOfTheirDiscs)
 {
     const Screen s = GetParam();
-    constexpr double Rim = 4; // the border and a pixel of air
+    constexpr double Rim = 5; // the border and two pixels of air
     MathFixture m(s.size, s.stretch);
     auto* take = m.open<FrmShu_wu>("frmShu_wu");
     ASSERT_NE(take, nullptr);
