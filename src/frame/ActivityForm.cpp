@@ -3,12 +3,14 @@
 #include "frame/Instructions.h"
 #include "frame/PlayRecording.h"
 #include "frame/RoundCycle.h"
+#include "frame/UnreadableCourse.h"
 #include "ui/Artwork.h"
 #include "ui/Stage.h"
 
 ActivityForm::ActivityForm(AppContext& app, const QString& name, ScaleUnit unit, Strip strip)
     : Form(*app.stage, name, unit)
     , app_(app)
+    , unreadable_(new UnreadableCourse(*this))
 {
     setBackColor(QColor(255, 250, 232));
 
@@ -56,11 +58,17 @@ ActivityForm::ActivityForm(AppContext& app, const QString& name, ScaleUnit unit,
         // stay whole and clickable whatever the window laid out.
         raiseFramePictures();
         RecordPlay(*this, PlayEvent::Kind::Opened);
-        speakInstruction();
+        // Without its course the window has nothing to do that the instruction speaks of.
+        if (!unreadable_->windowOpened()) speakInstruction();
     });
     connect(&stage(), &Stage::formUnloaded, this, [this](Form* form) {
         if (form == this) RecordPlay(*this, PlayEvent::Kind::Closed);
     });
+}
+
+bool ActivityForm::courseUnreadable() const
+{
+    return unreadable_->found();
 }
 
 void ActivityForm::speakInstruction()

@@ -13,6 +13,7 @@
 #include <QPointF>
 
 class RoundCycle;
+class UnreadableCourse;
 
 class ActivityForm : public Form {
     Q_OBJECT
@@ -36,6 +37,10 @@ public:
     // play rounds without a child, such as the soak test).
     RoundCycle* roundCycle() const { return roundCycle_; }
     void setRoundCycle(RoundCycle* cycle) { roundCycle_ = cycle; }
+
+    // Whether a course this window read is missing or broken: then it told the grown-up so
+    // and takes no answers.
+    bool courseUnreadable() const;
 
     // Speaks the window's instruction, if it has one.
     void speakInstruction();
@@ -61,4 +66,5 @@ protected:
 private:
     AppContext& app_;
     RoundCycle* roundCycle_ = nullptr;
+    UnreadableCourse* unreadable_;
 };

@@ -126,8 +126,10 @@ void Label::paintInsideEllipse(QPainter& p)
     QFont f = font();
     QRectF ink = QFontMetricsF(f).tightBoundingRect(text);
     // The ink's corners must lie inside the ellipse: (w/a)^2 + (h/b)^2 <= 1 with a, b the
-    // ellipse's axes.
-    const double a = width(), b = height();
+    // ellipse's axes. The disc's border and a little air take the outer part of the label:
+    // ink that touches the rim looks cut off.
+    constexpr double Rim = 0.86;
+    const double a = width() * Rim, b = height() * Rim;
     const auto fits = [&](const QRectF& r) {
         return (r.width() / a) * (r.width() / a) + (r.height() / b) * (r.height() / b) <= 1.0;
     };
@@ -137,5 +139,5 @@ void Label::paintInsideEllipse(QPainter& p)
     }
     p.setFont(f);
     // Centred on the ink, not on the line: digits sit high in a CJK face's line.
-    p.drawText(QPointF(a / 2 - ink.center().x(), b / 2 - ink.center().y()), text);
+    p.drawText(QPointF(width() / 2.0 - ink.center().x(), height() / 2.0 - ink.center().y()), text);
 }

@@ -26,7 +26,7 @@ public:
     void setHalfWidthBlanks(bool halfWidth);
     // For a number on a disc: the text is drawn centred on its own ink and, where the
     // designed size would reach past the disc (a "10" at 72 points), smaller until it fits
-    // inside the ellipse of the label.
+    // inside the ellipse of the label, clear of the disc's rim.
     void setFitInsideEllipse(bool fit);
 
     bool scalesFont() const override { return true; }

@@ -66,9 +66,20 @@ void Stage::resizeEvent(QResizeEvent*)
 
 void Stage::paintEvent(QPaintEvent*)
 {
-    // The margins beside the 4:3 area take the colour of the window in front.
+    // The margins beside the 4:3 area continue the window in front that fills the area: a
+    // small window over it (help, About) leaves them in the colour of the one beneath.
+    QColor margins = Qt::white;
+    const QRect area(QPoint(0, 0), area_->size());
+    for (auto form = stack_.rbegin(); form != stack_.rend(); ++form) {
+        // A form still loading is not shown yet: a message box of its load lies over the
+        // window beneath, margins included.
+        if (!(*form)->isHidden() && (*form)->geometry().contains(area)) {
+            margins = (*form)->BackColor();
+            break;
+        }
+    }
     QPainter p(this);
-    p.fillRect(rect(), top() ? top()->BackColor() : QColor(Qt::white));
+    p.fillRect(rect(), margins);
 }
 
 bool Stage::isOpen(const Form* form) const

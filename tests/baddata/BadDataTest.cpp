@@ -206,7 +206,7 @@ const std::vector<BadDataRow>& rows()
                   QDir(b.data() + QStringLiteral("/pic/fmpic")).entryList(QDir::Files))
                  writeFile(b.data() + QStringLiteral("/pic/fmpic/") + f, "BM broken");
          },
-         "is too short to be a bitmap"},
+         "已损坏（文件不完整）"},
         {"TwoHundredFiftyItems",
          [](Sandbox& b) {
              QStringList items;

@@ -201,6 +201,7 @@ TEST(FrmdrawColor, AMissingOutlineIsReportedOnceAndLeavesAWhitePageThatStillFill
 TEST(FrmdrawColor, WithoutABookTheCanvasStaysWhiteAndWorks)
 {
     CognitionFixture m;
+    m.setOutlines({}); // a course that lists no pages (without the course the window says so)
     auto* w = m.open<FrmdrawColor>("FrmdrawColor");
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->book().pages(), 0);

@@ -1,11 +1,13 @@
 // The counting and comparison windows on the screens families have: the rows, the target
 // and the sliding cover follow the screen, in the 4:3 area of the screen or stretched over
-// all of it. And the number 10 stays on its disc.
+// all of it. And "10" and "OK" stay on their discs, clear of the rim.
 
 #include "MathFixture.h"
 #include "activities/math/ComparisonForm.h"
+#include "activities/math/FrmShu_wu.h"
 #include "activities/math/FrmXunxuDuo.h"
 #include "activities/math/FrmXunxushsh.h"
+#include "activities/math/PictureCards.h"
 #include "ui/Stage.h"
 
 #include <QPainter>
@@ -79,8 +81,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Screen{"stretched1920x1080", {1920, 1080}, true, {0, 0, 1920, 1080}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Dark pixels of a label drawn over white that lie outside the ellipse of its rectangle.
-int inkOutsideTheDisc(Label& label)
+// Dark pixels of a label drawn over white that lie outside the ellipse of its rectangle,
+// less a rim of that many pixels all round (where a disc draws its border).
+int inkOutsideTheDisc(Label& label, double rim = 0)
 {
     QImage shown(label.size(), QImage::Format_RGB32);
     shown.fill(Qt::white);
@@ -91,10 +94,31 @@ int inkOutsideTheDisc(Label& label)
     int outside = 0;
     for (int y = 0; y < shown.height(); ++y)
         for (int x = 0; x < shown.width(); ++x) {
-            const double dx = (x + 0.5 - a) / a, dy = (y + 0.5 - b) / b;
+            const double dx = (x + 0.5 - a) / (a - rim), dy = (y + 0.5 - b) / (b - rim);
             if (dx * dx + dy * dy > 1.0 && qGray(shown.pixel(x, y)) < 128) ++outside;
         }
     return outside;
+}
+
+// The discs of 按物取数 and 按数取物 have a 3-pixel border: their "10" and "OK" keep off it
+// on every screen, the discs' fonts grown by the horizontal factor included.
+TEST_P(Screens, TenAndOkStayClearOfTheRimOfTheirDiscs)
+{
+    const Screen s = GetParam();
+    constexpr double Rim = 5; // the border and two pixels of air
+    MathFixture m(s.size, s.stretch);
+    auto* take = m.open<FrmShu_wu>("frmShu_wu");
+    ASSERT_NE(take, nullptr);
+    EXPECT_EQ(inkOutsideTheDisc(*take->Label1, Rim), 0) << "OK";
+    take->Label2->setCaption(QStringLiteral("10"));
+    EXPECT_EQ(inkOutsideTheDisc(*take->Label2, Rim), 0) << "the number 10";
+    m.fx.stage.unloadAll();
+
+    auto* count = m.open<PictureCards>("frmWu_shu");
+    ASSERT_NE(count, nullptr);
+    ASSERT_EQ(count->Label2[9].Caption(), QStringLiteral("10"));
+    EXPECT_EQ(inkOutsideTheDisc(count->Label2[9], Rim), 0) << "the card 10";
+    EXPECT_EQ(inkOutsideTheDisc(count->Label2[0], Rim), 0) << "the card 1";
 }
 
 TEST(CountingRow, TheNumberTenStaysInsideItsDisc)

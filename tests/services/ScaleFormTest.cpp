@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                   300,
                   12 * (1366 / 1024.0)}));
 
-TEST(ScaleForm, TheAreaIsCentredAndItsMarginsTakeTheColourOfTheWindowInFront)
+TEST(ScaleForm, TheAreaIsCentredAndItsMarginsContinueTheWindowThatFillsIt)
 {
     StageFixture fx(QString(), QSize(1920, 1080));
     EXPECT_EQ(fx.stage.screenArea()->geometry(), QRect(240, 0, 1440, 1080));
@@ -78,6 +78,21 @@ TEST(ScaleForm, TheAreaIsCentredAndItsMarginsTakeTheColourOfTheWindowInFront)
     const QImage shown = fx.stage.grab().toImage();
     EXPECT_EQ(shown.pixelColor(100, 500), QColor(255, 250, 232)) << "left margin";
     EXPECT_EQ(shown.pixelColor(1800, 500), QColor(255, 250, 232)) << "right margin";
+
+    // A small grey window in front, as help and About are: the margins keep the colour of
+    // the window it lies on.
+    Form dialog(fx.stage, QStringLiteral("FrmSmall"), ScaleUnit::Pixels);
+    dialog.setBackColor(QColor(240, 240, 240));
+    fx.stage.showForm(&dialog);
+    dialog.setGeometry(400, 300, 640, 480);
+    const QImage withDialog = fx.stage.grab().toImage();
+    EXPECT_EQ(withDialog.pixelColor(100, 500), QColor(255, 250, 232)) << "left margin";
+    EXPECT_EQ(withDialog.pixelColor(1800, 500), QColor(255, 250, 232)) << "right margin";
+    EXPECT_EQ(withDialog.pixelColor(240 + 720, 540), QColor(240, 240, 240)) << "the window";
+    dialog.maximize();
+    EXPECT_EQ(fx.stage.grab().toImage().pixelColor(100, 500), QColor(240, 240, 240))
+        << "a window that fills the area gives the margins its colour";
+    fx.stage.unload(&dialog);
     fx.stage.unload(&form);
     fx.stage.setStretch(true);
     EXPECT_EQ(fx.stage.screenArea()->geometry(), QRect(0, 0, 1920, 1080));

@@ -31,10 +31,11 @@ struct MainMenu {
     StageFixture fx;
     FrmChoose* menu = nullptr;
 
-    explicit MainMenu(QSize size = QSize(1024, 768), bool withMarker = true)
+    explicit MainMenu(QSize size = QSize(1024, 768), bool withMarker = true, bool stretch = false)
         : data(withMarker)
         , fx(data.dir.path(), size)
     {
+        fx.stage.setStretch(stretch);
         registerShellWindows(fx.windows);
         for (const char* name : {"FrmMulu", "FrmHelp"})
             fx.windows.add(windowOf<StubWindow>(QString::fromLatin1(name)));
@@ -145,16 +146,46 @@ TEST(MainMenu, WithoutTheDataMarkerTheProgramEndsWithAMessageNamingTheFolder)
     EXPECT_TRUE(m.fx.services.warnings.join(QLatin1Char('\n')).contains(m.data.dir.path()));
 }
 
-TEST(MainMenu, AnimationMovesOnceMoreByTheHorizontalFactor)
+// The animation moves once more by the horizontal factor, but never beyond its place: left
+// of the divider, which stays where the design has it, with the design's gap between them,
+// and whole on the window.
+struct AnimationCase {
+    QSize screen;
+    bool stretch;
+};
+
+class AnimationPlace : public ::testing::TestWithParam<AnimationCase> {};
+
+TEST_P(AnimationPlace, TheAnimationStaysLeftOfTheDividerAndOnTheWindow)
+{
+    const AnimationCase c = GetParam();
+    MainMenu m(c.screen, true, c.stretch);
+    ASSERT_NE(m.menu, nullptr);
+    const float sx = m.fx.app.ScaleX;
+    const QRect gif = m.menu->Gif89a1->geometry();
+    const QRect divider = m.menu->Frame1->geometry();
+    EXPECT_NEAR(m.menu->Frame1->Left(), 7200 * sx, 1e-2) << "the divider stays in its place";
+    // 1065 twips between the animation and the divider in the design, 71 pixels.
+    EXPECT_GE(divider.left() - gif.right(), int(71 * sx) - 1);
+    EXPECT_LE(gif.bottom(), m.menu->height());
+    EXPECT_GE(m.menu->Gif89a1->Left(), 1440 * sx - 1e-2) << "never moved back left";
+    EXPECT_GE(m.menu->Gif89a1->Top(), 3240 * m.fx.app.ScaleY - 1e-2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, AnimationPlace,
+    ::testing::Values(AnimationCase{{1024, 768}, false}, AnimationCase{{1280, 1024}, false},
+                      AnimationCase{{1366, 768}, true}, AnimationCase{{1920, 1080}, false},
+                      AnimationCase{{1920, 1080}, true}, AnimationCase{{2880, 2160}, false}));
+
+TEST(MainMenu, TheAnimationMovesDownByTheHorizontalFactor)
 {
     MainMenu m(QSize(1280, 1024));
-    EXPECT_NEAR(m.menu->Gif89a1->Left(), 1440 * 1.25 * 1.25, 1e-3);
     EXPECT_NEAR(m.menu->Gif89a1->Top(), 3240 * 1.25 * 1.25, 1e-2);
-    EXPECT_NEAR(m.menu->Frame1->Left(), m.menu->Gif89a1->Left() + m.menu->Gif89a1->Width() + 13,
-                1e-3);
 
     MainMenu design;
     EXPECT_NEAR(design.menu->Gif89a1->Left(), 1440, 1e-9);
+    EXPECT_NEAR(design.menu->Gif89a1->Top(), 3240, 1e-9);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QtEndian>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -89,6 +90,48 @@ TEST(CourseStore, BadCarriersAreReportedNotRead)
         EXPECT_FALSE(ExtractCourseIni(h.app, Course));
         ASSERT_EQ(h.services.warnings.size(), 1);
         EXPECT_TRUE(h.services.warnings[0].contains(h.data.path(Carrier)));
+    }
+}
+
+// What the reading window is told, in Chinese for the grown-up, when its course gives it
+// nothing: each kind of trouble once per read, naming the carrier; nothing for a whole course.
+TEST(CourseStore, AnUnreadableCourseIsToldToTheReadingWindow)
+{
+    const QByteArray good = CourseCarrier::make(encodeGbk("[项目]\n项目=比较大小\n"));
+    const struct {
+        const char* name;
+        std::optional<QByteArray> file;
+        const char* told; // empty: nothing
+    } cases[] = {
+        {"whole", good, ""},
+        {"missing", std::nullopt, "找不到课程文件"},
+        {"cut inside the bitmap", good.left(60), "已损坏"},
+        {"cut inside the header", good.left(9), "已损坏"},
+        {"not a bitmap", QByteArray("PK") + good.mid(2), "不是课程文件"},
+        {"a bare bitmap", CourseCarrier::make({}), "没有课程内容"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StoreHarness h;
+        if (c.file) h.data.addFile(Carrier, *c.file);
+        std::vector<std::pair<Form*, QString>> told;
+        QObject::connect(
+            &h.app.courseNotices, &CourseNotices::unreadable,
+            [&](Form* reader, const QString& what) { told.emplace_back(reader, what); });
+        const QStringList items = LoadCourseItems(h.app, h.Txtini, "项目", "项目", Course);
+        EXPECT_EQ(ReadCourseItems(h.app, "项目", "项目", Course).unreadable,
+                  told.empty() ? QString() : told[0].second);
+        if (!*c.told) {
+            EXPECT_TRUE(told.empty());
+            EXPECT_EQ(items, QStringList{"比较大小"});
+            continue;
+        }
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told[0].first, &h.form);
+        EXPECT_TRUE(told[0].second.contains(QString::fromUtf8(c.told)))
+            << qPrintable(told[0].second);
+        EXPECT_TRUE(told[0].second.contains(QDir::toNativeSeparators(h.data.path(Carrier))));
+        EXPECT_TRUE(items.isEmpty());
     }
 }
 

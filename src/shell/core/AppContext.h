@@ -4,6 +4,7 @@
 // Main and passed to every window; each test builds its own.
 
 #include "shell/core/CourseCache.h"
+#include "shell/core/CourseNotices.h"
 #include "shell/core/Services.h"
 
 #include <QPixmap>
@@ -30,6 +31,8 @@ struct AppContext {
     WindowRegistry* windows = nullptr;
     // Courses already decoded, for as long as their carriers stay unchanged.
     CourseCache courses;
+    // Which window met a missing or broken course.
+    CourseNotices courseNotices;
     // The record of play for parents and teachers; null when nothing is recorded.
     PlayRecord* record = nullptr;
 

@@ -48,9 +48,15 @@ bool CourseCache::upToDate(const Entry& entry, const Stamp& carrier,
 }
 
 DecodedCourse CourseCache::course(Services& services, const QString& dataRoot,
-                                  const QString& course)
+                                  const QString& course, CourseTrouble* trouble)
 {
-    if (RefuseUnsafeName(services, QStringLiteral("course"), course)) return nullptr;
+    CourseTrouble ignored;
+    CourseTrouble& why = trouble ? *trouble : ignored;
+    why = CourseTrouble::None;
+    if (RefuseUnsafeName(services, QStringLiteral("course"), course)) {
+        why = CourseTrouble::Missing;
+        return nullptr;
+    }
     const QString carrierPath = dataRoot + QStringLiteral("/pic/fmpic/%1.bmp").arg(course);
     const QString plainIniPath = dataRoot + QStringLiteral("/kc/%1.ini").arg(course);
 
@@ -60,6 +66,7 @@ DecodedCourse CourseCache::course(Services& services, const QString& dataRoot,
     if (!carrier.exists) {
         entries_.remove(carrierPath);
         services.warn(QStringLiteral("Course %1: carrier %2 is missing").arg(course, carrierPath));
+        why = CourseTrouble::Missing;
         return nullptr;
     }
     auto found = entries_.constFind(carrierPath);
@@ -68,11 +75,13 @@ DecodedCourse CourseCache::course(Services& services, const QString& dataRoot,
         if (!entry.keep) {
             entries_.remove(carrierPath);
             warnAll(services, entry.warnings);
+            why = entry.trouble;
             return entry.ini;
         }
         found = entries_.insert(carrierPath, std::move(entry));
     }
     warnAll(services, found->warnings);
+    why = found->trouble;
     return found->ini;
 }
 
@@ -80,10 +89,11 @@ CourseCache::Entry CourseCache::decode(Services& services, const QString& course
                                        const QString& carrierPath, const Stamp& carrier,
                                        const QString& plainIniPath)
 {
-    Entry entry{carrier, std::nullopt, nullptr, {}, true};
+    Entry entry{carrier, std::nullopt, nullptr, {}, true, CourseTrouble::None};
     const std::optional<QByteArray> file = read_(services, carrierPath);
     if (!file) {
         entry.keep = false;
+        entry.trouble = CourseTrouble::Unreadable;
         return entry;
     }
     const CourseCarrier::Contents contents = CourseCarrier::read(*file);
@@ -94,6 +104,9 @@ CourseCache::Entry CourseCache::decode(Services& services, const QString& course
     if (contents.status != CourseCarrier::Status::NoText) {
         entry.warnings << QStringLiteral("Course %1: carrier %2 %3")
                               .arg(course, carrierPath, CourseCarrier::describe(contents.status));
+        entry.trouble = contents.status == CourseCarrier::Status::BadSignature
+                            ? CourseTrouble::NotACarrier
+                            : CourseTrouble::Damaged;
         return entry;
     }
 
@@ -104,11 +117,13 @@ CourseCache::Entry CourseCache::decode(Services& services, const QString& course
         entry.warnings << QStringLiteral("Course %1: carrier %2 holds no course text and %3 is "
                                          "missing")
                               .arg(course, carrierPath, plainIniPath);
+        entry.trouble = CourseTrouble::NoText;
         return entry;
     }
     const std::optional<QByteArray> plain = read_(services, plainIniPath);
     if (!plain) {
         entry.keep = false;
+        entry.trouble = CourseTrouble::Unreadable;
         return entry;
     }
     entry.ini = parseInto(*plain, plainIniPath, entry.warnings);

@@ -15,6 +15,16 @@
 
 using DecodedCourse = std::shared_ptr<const CourseIni>;
 
+// Why a course gives a window nothing to show.
+enum class CourseTrouble {
+    None,
+    Missing,     // no carrier
+    Unreadable,  // the carrier (or the plain ini beside it) cannot be opened or is too large
+    Damaged,     // the carrier is cut short, or its header does not fit it
+    NotACarrier, // the file is no bitmap
+    NoText,      // a bare bitmap and no plain ini beside it
+};
+
 class CourseCache {
 public:
     // Reads a whole file: ReadDataFile, unless a test wants to count or fail the reads.
@@ -26,7 +36,9 @@ public:
     // The course carried by pic/fmpic/<course>.bmp below dataRoot, or by a plain
     // kc/<course>.ini beside a carrier without text; null when the carrier is missing or
     // broken. The data's problems are warned at every read, as if the file were read anew.
-    DecodedCourse course(Services& services, const QString& dataRoot, const QString& course);
+    // trouble, if given, tells why the course is null or holds no text.
+    DecodedCourse course(Services& services, const QString& dataRoot, const QString& course,
+                         CourseTrouble* trouble = nullptr);
 
 private:
     // What tells an edited file from the one decoded: a removed file, a new size or a new
@@ -43,6 +55,7 @@ private:
         DecodedCourse ini;
         QStringList warnings;
         bool keep = true; // false when a file could not be read: try again at the next read
+        CourseTrouble trouble = CourseTrouble::None;
     };
 
     static Stamp stampOf(const QString& path);

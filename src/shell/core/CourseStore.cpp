@@ -6,6 +6,7 @@
 #include "shell/data/SplitPhoto.h"
 #include "ui/TextBox.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -28,6 +29,28 @@ QString valueOf(AppContext& app, const CourseIni& ini, const QString& course,
     return nul < 0 ? value : value.left(nul);
 }
 
+// What a grown-up is told about a course that gives its window nothing to show.
+QString unreadableCourse(const AppContext& app, const QString& course, CourseTrouble trouble)
+{
+    const QString carrier =
+        QDir::toNativeSeparators(app.dataPath(QStringLiteral("pic/fmpic/%1.bmp").arg(course)));
+    switch (trouble) {
+    case CourseTrouble::None:
+        return {};
+    case CourseTrouble::Missing:
+        return QStringLiteral("找不到课程文件 %1。").arg(carrier);
+    case CourseTrouble::Unreadable:
+        return QStringLiteral("课程文件 %1 打不开。").arg(carrier);
+    case CourseTrouble::Damaged:
+        return QStringLiteral("课程文件 %1 已损坏（文件不完整），读不出课程内容。").arg(carrier);
+    case CourseTrouble::NotACarrier:
+        return QStringLiteral("%1 不是课程文件，读不出课程内容。").arg(carrier);
+    case CourseTrouble::NoText:
+        return QStringLiteral("课程文件 %1 里没有课程内容。").arg(carrier);
+    }
+    return {};
+}
+
 QStringList splitItems(const QString& text)
 {
     if (text.isEmpty()) return {};
@@ -43,8 +66,10 @@ std::optional<CourseValue> readValue(AppContext& app, const QString& section, co
         return std::nullopt;
     }
     CourseValue value;
-    if (const DecodedCourse ini = ExtractCourseIni(app, course))
+    CourseTrouble trouble = CourseTrouble::None;
+    if (const DecodedCourse ini = app.courses.course(app.services, app.AppPath, course, &trouble))
         value.text = valueOf(app, *ini, course, section, key, CourseIni::ValueBytes);
+    value.unreadable = unreadableCourse(app, course, trouble);
     value.items = splitItems(value.text);
     if (value.items.size() > MaxItems) {
         app.services.warn(QStringLiteral("Course %1 [%2] %3: more than %4 items, the first %4 used")
@@ -109,6 +134,8 @@ QStringList LoadCourseItems(AppContext& app, TextBox& Txtini, const QString& sec
     app.ItemIndex = 0;
     const std::optional<CourseValue> value = readValue(app, section, key, course);
     if (!value) return {};
+    if (!value->unreadable.isEmpty())
+        emit app.courseNotices.unreadable(&Txtini.form(), value->unreadable);
     ShareCourseItems(app, Txtini, *value);
     return value->items;
 }

@@ -23,6 +23,9 @@ struct CourseValue {
     // space, otherwise the parts between single spaces (two spaces in a row give an empty
     // item). At most the first 200, as many as ItemList holds.
     QStringList items;
+    // Empty when the course could be read; else what a grown-up is told, in Chinese: which
+    // file is missing or broken.
+    QString unreadable;
 };
 
 // Reads one value of a course; broken data gives warnings and an empty value, a missing data
@@ -36,7 +39,7 @@ CourseValue ReadCourseItems(AppContext& app, const QString& section, const QStri
 void ShareCourseItems(AppContext& app, TextBox& Txtini, const CourseValue& value);
 
 // ReadCourseItems and ShareCourseItems: the classic read through a window's Txtini. Returns
-// the items.
+// the items. A course that cannot be read is told to the window (AppContext::courseNotices).
 QStringList LoadCourseItems(AppContext& app, TextBox& Txtini, const QString& section,
                             const QString& key, const QString& course);
 

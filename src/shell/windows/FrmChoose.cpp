@@ -8,6 +8,17 @@
 #include "ui/PressAndHold.h"
 #include "ui/Stage.h"
 
+#include <algorithm>
+
+namespace {
+
+// Design places in twips: the animation and the divider between it and the areas.
+constexpr double AnimationLeft = 1440;
+constexpr double AnimationWidth = 4695;
+constexpr double DividerLeft = 7200;
+
+} // namespace
+
 FrmChoose::FrmChoose(AppContext& app, const QString& name)
     : Form(*app.stage, name, ScaleUnit::Twips)
     , app_(app)
@@ -23,12 +34,12 @@ FrmChoose::FrmChoose(AppContext& app, const QString& name)
     Label6->setAutoSize(true); // the hint is read whole, not cut at the designed width
 
     Gif89a1 = make<AnimatedImage>(QStringLiteral("Gif89a1"));
-    Gif89a1->Move(1440, 3240, 4695, 3615);
+    Gif89a1->Move(AnimationLeft, 3240, AnimationWidth, 3615);
 
     Frame1 = make<Frame>(QStringLiteral("Frame1"));
     Frame1->setBorder(false);
     Frame1->setBackColor(QColor(230, 190, 120));
-    Frame1->Move(7200, 360, 30, 10680);
+    Frame1->Move(DividerLeft, 360, 30, 10680);
 
     addArea(ImgYY, QStringLiteral("语言"), 8400, 1320);
     addArea(ImgSX, QStringLiteral("数学"), 8400, 3720);
@@ -88,12 +99,21 @@ void FrmChoose::Form_Load()
     for (const Area& a : areas_)
         (*a.pictures)[1].loadPicture(menuPicture(a.name, false));
     Gif89a1->load(app_.dataPath(QStringLiteral("pic/fm.gif")));
-    if (app_.ScaleX != 1.0f) {
-        // The animation moves once more by the horizontal factor in both directions.
-        Gif89a1->Move(Gif89a1->Left() * app_.ScaleX, Gif89a1->Top() * app_.ScaleX);
-        Frame1->setLeft(Gif89a1->Left() + Gif89a1->Width() + 13);
-    }
+    if (app_.ScaleX != 1.0f) keepAnimationInItsPlace();
     if (!DataFolderPresent(app_)) EndForMissingDataFolder(app_);
+}
+
+// The animation moves once more by the horizontal factor in both directions, as far as its
+// place allows: left of the divider, which stays where the design has it, with at least the
+// design's gap before it, and whole on the window. Following the animation, the divider
+// would touch it and leave a wide empty strip before the areas.
+void FrmChoose::keepAnimationInItsPlace()
+{
+    const double gap = (DividerLeft - (AnimationLeft + AnimationWidth)) * app_.ScaleX;
+    const double left = Gif89a1->Left() * app_.ScaleX;
+    const double top = Gif89a1->Top() * app_.ScaleX;
+    Gif89a1->Move(std::min(left, Frame1->Left() - gap - Gif89a1->Width()),
+                  std::min(top, Height() - Gif89a1->Height()));
 }
 
 void FrmChoose::Form_Activate()

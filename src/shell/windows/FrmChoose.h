@@ -38,6 +38,7 @@ private:
     void addArea(ControlArray<Image>& pictures, const QString& area, double left, double top);
     QString menuPicture(const QString& area, bool highlighted) const;
     void showAllNormal();
+    void keepAnimationInItsPlace();
     void chooseArea(const QString& area);
     void endProgram();
 
