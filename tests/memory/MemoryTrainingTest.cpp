@@ -80,7 +80,7 @@ TEST_P(Sequence, FourPicturesLeftAndRightOfTheMiddleByTurnsThenTheRows)
     scriptDeal(m, 6, SixPictureRows, 3);
     m.click(w->Image1);
     EXPECT_FALSE(w->Image1->Enabled());
-    EXPECT_EQ(w->TargetRow, 3);
+    EXPECT_EQ(w->game().targetRow(), 3);
     EXPECT_TRUE(w->Timer2->isRunning());
     EXPECT_EQ(w->Timer2->Interval(), 1);
 
@@ -153,7 +153,7 @@ TEST(MemoryTraining, TheRightRowEarnsARewardAndTheNextClickDealsANewQuestion)
     EXPECT_EQ(w->Label1[2].Caption(), QString());
     for (int r = 1; r <= 4; ++r)
         EXPECT_EQ(w->row(r).count(), 1) << "the rows are dealt afresh next time";
-    EXPECT_FALSE(w->LastAnswerWrong);
+    EXPECT_FALSE(w->game().lastAnswerWrong());
 
     const std::array<Row, 4> next{{{5, 6, 1, 2}, {4, 3, 2, 1}, {1, 3, 5, 6}, {2, 4, 6, 1}}};
     scriptDeal(m, 6, next, 2);
@@ -176,7 +176,7 @@ TEST(MemoryTraining, AWrongRowShowsTheBadPictureAndThenTheSameQuestionAgain)
     EXPECT_EQ(m.fx.app.Score, 2);
     EXPECT_EQ(w->LblNum[0].Caption(), QStringLiteral("2"));
     EXPECT_TRUE(w->Image1->Visible());
-    EXPECT_TRUE(w->LastAnswerWrong);
+    EXPECT_TRUE(w->game().lastAnswerWrong());
     EXPECT_EQ(rowsShown(m, *w), (std::array<Row, 4>{}));
     EXPECT_TRUE(ticking(*w, false));
 
@@ -191,7 +191,7 @@ TEST(MemoryTraining, AWrongRowShowsTheBadPictureAndThenTheSameQuestionAgain)
     w->Timer1->fire();
     EXPECT_EQ(m.sounds(), (QStringList{QStringLiteral("error"), QStringLiteral("right")}));
     EXPECT_EQ(m.fx.app.Score, 3);
-    EXPECT_FALSE(w->LastAnswerWrong);
+    EXPECT_FALSE(w->game().lastAnswerWrong());
 }
 
 TEST(MemoryTraining, WithFourPicturesTwoRowsMayBeAlikeAndOnlyTheShownRowCounts)

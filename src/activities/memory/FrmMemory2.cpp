@@ -7,9 +7,12 @@
 #include "ui/Artwork.h"
 
 #include <QPainter>
+#include <algorithm>
 
 namespace {
 
+constexpr int Rows = MemoryRows::Rows;
+constexpr int RowLength = MemoryRows::RowLength;
 constexpr int SequenceStepMs = 1500;
 constexpr int RowTops[] = {64, 240, 416, 592};
 constexpr int FrameTops[] = {224, 400, 576, 48}; // behind rows 2, 3, 4, 1
@@ -46,7 +49,6 @@ FrmMemory2::FrmMemory2(AppContext& app, const QString& name)
                      for (int r = 1; r <= Rows; ++r)
                          row(r).UnloadAllButFirst();
                      Image1->setPicture(goodPicture_);
-                     LastAnswerWrong = false;
                  },
              .sameAgain =
                  [this] {
@@ -54,7 +56,6 @@ FrmMemory2::FrmMemory2(AppContext& app, const QString& name)
                      for (int r = 1; r <= Rows; ++r)
                          row(r).forEach([](int, Image& picture) { picture.hide(); });
                      Image1->setPicture(badPicture_);
-                     LastAnswerWrong = true;
                  }})
     , startPicture_(paintStartPicture())
 {
@@ -120,13 +121,11 @@ void FrmMemory2::Form_Load()
 {
     ScaleForm(app(), *this);
     InitRewards(*this);
-    LastAnswerWrong = false;
-    ShowStep = 0;
     centreImage1();
     const int count = ReadLessonPictureCount(*this);
+    game_ = MemoryRows(count);
     // Each row shows four different pictures.
-    if (!EnoughLessonPictures(*this, count, RowLength)) return;
-    ItemTotal = int16_t(count);
+    if (!EnoughLessonPictures(*this, count, MemoryRows::RowLength)) return;
     goodPicture_ = LoadJudgementPicture(app(), true);
     badPicture_ = LoadJudgementPicture(app(), false);
     showTicking(false);
@@ -137,34 +136,28 @@ void FrmMemory2::Form_Load()
 // Starts a new question, or after a wrong tick shows the same one again.
 void FrmMemory2::Image1_Click()
 {
-    if (LastAnswerWrong) {
-        ShowStep = 0;
-        Timer2->start(1);
-        return;
+    const bool dealt = game_.start([this](int n) {
+        n = std::clamp(n, 0, int(app().RandomOrder.size()) - 1);
+        MakeRandomOrder(app(), n);
+        return std::vector<int>(app().RandomOrder.begin() + 1, app().RandomOrder.begin() + 1 + n);
+    });
+    if (dealt) {
+        Image1->setEnabled(false);
+        layRows();
     }
-    Image1->setEnabled(false);
-    chuchi();
-    MakeRandomOrder(app(), Rows);
-    TargetRow = app().RandomOrder[1];
-    for (int k = 1; k <= RowLength; ++k)
-        TargetSequence[size_t(k)] = RowItems[size_t(TargetRow)][size_t(k)];
-    ShowStep = 0;
     Timer2->start(1);
 }
 
-void FrmMemory2::chuchi()
+void FrmMemory2::layRows()
 {
     for (int r = 1; r <= Rows; ++r) {
         ControlArray<Image>& pictures = row(r);
-        MakeRandomOrder(app(), ItemTotal);
         for (int k = 1; k <= RowLength; ++k) {
             pictures.Load(k);
             Image& shown = pictures[k - 1];
             shown.hide();
             shown.setLeft((pictures[0].Width() + 5) * (k - 1) + pictures[0].Left());
-            const int item = app().RandomOrder[size_t(k)];
-            shown.setPicture(app().ItemPictures[size_t(item)]);
-            RowItems[size_t(r)][size_t(k)] = item;
+            shown.setPicture(app().ItemPictures[size_t(game_.row(r)[size_t(k - 1)])]);
         }
     }
     // Behind everything, the discs over the frames' ends.
@@ -178,11 +171,11 @@ void FrmMemory2::chuchi()
 void FrmMemory2::Timer2_Timer()
 {
     Timer2->setInterval(SequenceStepMs);
-    ++ShowStep;
-    if (ShowStep <= RowLength) {
+    if (const std::optional<int> item = game_.nextInSequence()) {
         const double middle = ScaleWidth() / 2;
-        Image1->setLeft(ShowStep % 2 ? middle - 2 * Image1->Width() : middle + Image1->Width());
-        Image1->setPicture(app().ItemPictures[size_t(TargetSequence[size_t(ShowStep)])]);
+        const bool left = game_.shownSteps() % 2 != 0;
+        Image1->setLeft(left ? middle - 2 * Image1->Width() : middle + Image1->Width());
+        Image1->setPicture(app().ItemPictures[size_t(*item)]);
         Image1->show();
         return;
     }
@@ -206,7 +199,7 @@ void FrmMemory2::Label1_Click(int k)
 {
     Label1.forEach([](int, Label& box) { box.setCaption({}); });
     Label1[k].setCaption(Tick);
-    ChosenRow = int16_t(k);
+    game_.tick(k);
     Timer1->start(100);
 }
 
@@ -222,7 +215,7 @@ void FrmMemory2::Timer1_Timer()
     Image1->setEnabled(true);
     Label1.forEach([](int, Label& box) { box.setCaption({}); });
     showTicking(false);
-    cycle.answer(TargetRow == ChosenRow + 1);
+    cycle.answer(game_.judge());
 }
 
 void FrmMemory2::showTicking(bool shown)

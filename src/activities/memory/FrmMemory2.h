@@ -1,8 +1,10 @@
 #pragma once
 // Memory training: four pictures are shown one after the other; then four rows of four
 // pictures appear and the child ticks the row that shows the same pictures in the same
-// order. After a wrong tick the same pictures and rows come again.
+// order. After a wrong tick the same pictures and rows come again. `MemoryRows` deals and
+// judges; the window shows its rows and sequence and passes the child's clicks on.
 
+#include "activities/memory/MemoryRows.h"
 #include "frame/ActivityForm.h"
 #include "frame/RoundCycle.h"
 #include "ui/ControlArray.h"
@@ -11,15 +13,10 @@
 #include "ui/Shape.h"
 #include "ui/Timer.h"
 
-#include <array>
-
 class FrmMemory2 : public ActivityForm {
     Q_OBJECT
 public:
     FrmMemory2(AppContext& app, const QString& name);
-
-    static constexpr int Rows = 4;
-    static constexpr int RowLength = 4;
 
     Image* Image1; // start button, the sequence, then the good or bad picture
     ControlArray<Image> Image2, Image3, Image4, Image5;  // rows 1..4
@@ -31,13 +28,7 @@ public:
     Timer* Timer4 = makeTimer(QStringLiteral("Timer4")); // the rows come
     RoundCycle cycle;
 
-    int16_t ItemTotal = 0;
-    std::array<std::array<int, RowLength + 1>, Rows + 1> RowItems{}; // (1..4, 1..4)
-    int16_t TargetRow = 0;
-    std::array<int, RowLength + 1> TargetSequence{}; // (1..4)
-    int16_t ChosenRow = 0;
-    int16_t ShowStep = 0;
-    bool LastAnswerWrong = false;
+    const MemoryRows& game() const { return game_; }
 
     // The image array of row r (1..4).
     ControlArray<Image>& row(int r);
@@ -46,8 +37,8 @@ public:
 
 private:
     void Image1_Click();
-    // Deals the four rows: each the first four items of its own permutation.
-    void chuchi();
+    // The rows as the game has dealt them, hidden until the sequence has been shown.
+    void layRows();
     void Label1_Click(int k);
     void Timer1_Timer();
     void Timer2_Timer();
@@ -56,5 +47,6 @@ private:
     void showTicking(bool shown);
     void centreImage1();
 
+    MemoryRows game_;
     QPixmap startPicture_, goodPicture_, badPicture_;
 };
