@@ -78,7 +78,10 @@ e2e_start() {
 
 # Starts the program (again) on the running X server, with a fresh log.
 e2e_run_program() {
-    QT_QPA_PLATFORM=xcb "$E2E_BIN/mindlark" --log --data "$E2E_BIN" "$@" >"$E2E_LOG" 2>&1 &
+    # Emptied here, not by the redirection of the program started in the background: that
+    # runs in its own time, and a wait could read the last program's lines meanwhile.
+    : >"$E2E_LOG"
+    QT_QPA_PLATFORM=xcb "$E2E_BIN/mindlark" --log --data "$E2E_BIN" "$@" >>"$E2E_LOG" 2>&1 &
     E2E_PROGRAM_PID=$!
     # Half a second as a rule; far longer with the sanitizers on a busy machine.
     e2e_wait_log '^open FrmChoose$' 30

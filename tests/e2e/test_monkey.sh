@@ -102,10 +102,7 @@ for ((w = 0; w < windows; w++)); do
         started=1
     else
         kill "$E2E_PROGRAM_PID" 2>/dev/null; wait "$E2E_PROGRAM_PID" 2>/dev/null
-        QT_QPA_PLATFORM=xcb "$E2E_BIN/mindlark" --log --data "$E2E_BIN" --kiosk --launch "$name" \
-            --lesson 水果 >"$E2E_LOG" 2>&1 &
-        E2E_PROGRAM_PID=$!
-        e2e_wait_log '^open FrmChoose$'
+        e2e_run_program --kiosk --launch "$name" --lesson 水果
     fi
     # A window that only its menu opens is launched as that menu, which then is under test.
     e2e_wait_log '^launch [^ ]+$' 20
