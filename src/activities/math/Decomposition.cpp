@@ -54,7 +54,6 @@ constexpr double PictureSide = 129;
 constexpr double OkWidth = 89;
 constexpr double OkHeight = 81;
 constexpr double MarkSide = 92;
-constexpr int MaxPictures = 100;
 const QColor BoxFill(255, 255, 255);
 const QColor BoxBorder(120, 150, 200);
 
@@ -200,8 +199,7 @@ void Decomposition::Form_Load()
     InitRewards(*this);
     LoadCourseItems(app(), *Txtini, QStringLiteral("图片"), QStringLiteral("图片"),
                     QStringLiteral("数学课程"));
-    for (const QString& item : ItemsJustRead(app(), *Txtini).mid(0, MaxPictures))
-        PictureTable.push_back(LoadDataPicture(app(), QStringLiteral("pic/sxpic"), item));
+    pictures.load(app(), QStringLiteral("pic/sxpic"), ItemsJustRead(app(), *Txtini));
     for (int which = 0; which < 3; ++which)
         frameOf(which).lower();
     Line1->lower();
@@ -223,12 +221,11 @@ void Decomposition::zhaiRu()
 {
     dropCounts.fill(0);
     Image5.forEach([](int, Image& mark) { mark.hide(); });
-    const int pictures = int(PictureTable.size());
-    MakeRandomOrder(app(), pictures);
+    MakeRandomOrder(app(), pictures.size());
     Picture1->raise();
     Picture1->Cls();
-    if (pictures > 0)
-        Picture1->PaintPicture(PictureTable[app().RandomOrder[1] - 1], 0, 0, Picture1->width(),
+    if (!pictures.empty())
+        Picture1->PaintPicture(pictures.at(app().RandomOrder[1]), 0, 0, Picture1->width(),
                                Picture1->height());
     asked_ = problems.NextProblem();
     // Without a sum there is nothing to take or to judge.

@@ -10,6 +10,7 @@
 #include "activities/math/SumList.h"
 #include "frame/ActivityForm.h"
 #include "frame/DragAndDrop.h"
+#include "frame/PictureTable.h"
 #include "frame/RoundCycle.h"
 #include "ui/ControlArray.h"
 #include "ui/Image.h"
@@ -95,7 +96,7 @@ private:
     void clearBoxes();
 
     const DecompositionRow& row_;
-    std::vector<QPixmap> PictureTable; // item i at i - 1
-    bool asked_ = false;               // there is a sum to work on
-    QSet<int> tooLarge_;               // sums already reported as too large for a box
+    PictureTable pictures;
+    bool asked_ = false; // there is a sum to work on
+    QSet<int> tooLarge_; // sums already reported as too large for a box
 };

@@ -4,6 +4,7 @@
 // counting pictures one by one, frmQunshu pairs of apples in twos: rows of one table.
 
 #include "frame/ActivityForm.h"
+#include "frame/PictureTable.h"
 #include "frame/RoundCycle.h"
 #include "ui/ControlArray.h"
 #include "ui/Image.h"
@@ -42,5 +43,5 @@ private:
     void clearPictures();
 
     const Row& row_;
-    std::vector<QPixmap> PictureTable; // 1..n at 0..n-1
+    PictureTable pictures;
 };
