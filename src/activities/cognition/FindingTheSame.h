@@ -69,6 +69,6 @@ private:
     void Image2_Click(int k);
     void nextQuestion();
 
-    const Row& row_;
+    const Row row_;
     int rightCandidate_ = -1;
 };

@@ -15,8 +15,8 @@ constexpr double Gap = 5;
 } // namespace
 
 const RecognitionForm::Row RecognitionForm::Rows[2] = {
-    {"FrmTu_zhi", Question::Photo, QRectF(40, 576, 65, 145)},
-    {"FrmZhi_tu", Question::Word, QRectF(48, 576, 65, 153)},
+    {.name = "FrmTu_zhi", .question = Question::Photo, .previousArrow = QRectF(40, 576, 65, 145)},
+    {.name = "FrmZhi_tu", .question = Question::Word, .previousArrow = QRectF(48, 576, 65, 153)},
 };
 
 RecognitionForm::RecognitionForm(AppContext& app, const Row& row)

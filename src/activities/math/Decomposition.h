@@ -26,6 +26,8 @@
 #include <array>
 #include <vector>
 
+class Decomposition;
+
 struct DecompositionRow {
     enum class Role { Shows, Takes }; // the pictures are there at once, or the child drops them
 
@@ -41,7 +43,9 @@ struct DecompositionRow {
     enum Which { SumBox, FirstBox, SecondBox };
 
     const char* name;
-    const char* sumFrameName; // the frame of the box of N: Shape5 over a pile, Shape4 below
+    // The frame of the box of N and its control's name: Shape5 over a pile, Shape4 below.
+    Shape* Decomposition::*sumFrame;
+    const char* sumFrameName;
     std::array<Box, 3> boxes;
     std::array<QPointF, 3> numbersAt; // Label4 (N), Label2 (a), Label3 (b)
     std::array<QLineF, 2> lines;      // Line1, Line2
@@ -95,7 +99,7 @@ private:
     void Label1_Click();
     void clearBoxes();
 
-    const DecompositionRow& row_;
+    const DecompositionRow row_;
     PictureTable pictures;
     bool asked_ = false; // there is a sum to work on
     QSet<int> tooLarge_; // sums already reported as too large for a box

@@ -8,8 +8,16 @@
 #include "shell/core/Mdlmain.h"
 
 const PictureCards::Row PictureCards::Rows[2] = {
-    {"frmWu_shu", {520, 624}, 1, true, 50},
-    {"frmQunshu", {528, 632}, 2, false, 48},
+    {.name = "frmWu_shu",
+     .cardTops = {520, 624},
+     .step = 1,
+     .coursePictures = true,
+     .roundFontSize = 50},
+    {.name = "frmQunshu",
+     .cardTops = {528, 632},
+     .step = 2,
+     .coursePictures = false,
+     .roundFontSize = 48},
 };
 
 namespace {

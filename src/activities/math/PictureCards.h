@@ -42,6 +42,6 @@ private:
     void Label2_Click(int k);
     void clearPictures();
 
-    const Row& row_;
+    const Row row_;
     PictureTable pictures;
 };
