@@ -16,9 +16,6 @@ constexpr QSize RoundedCorners(30, 30);
 Frmboard::Frmboard(MDIFrmHuatu& board)
     : Panel(board, QStringLiteral("Frmboard"), QSizeF(11505, 9285))
 {
-    lindex = board.makeIn<Label>(this, QStringLiteral("lindex"), QStringLiteral("1"));
-    lindex->Move(240, 240, 375, 255);
-
     Picture1 = board.makeIn<CanvasView>(this, QStringLiteral("Picture1"));
     Picture1->Move(120, 120, 11265, 9015);
     connect(Picture1, &CanvasView::PixelMouseDown, this, &Frmboard::Picture1_MouseDown);
@@ -86,16 +83,6 @@ void Frmboard::Form_Load()
     Picture1->newDocument();
     // Until an eraser size is chosen, the smallest.
     setFootprintSize(board().toolBox->eraserSize(0));
-}
-
-int Frmboard::optionIndex() const
-{
-    return lindex->Caption().toInt();
-}
-
-void Frmboard::setOptionIndex(int index)
-{
-    lindex->setCaption(QString::number(index));
 }
 
 DrawingTool* Frmboard::tool(ToolNumber number) const

@@ -7,7 +7,6 @@
 #include "drawing/DrawingTool.h"
 #include "drawing/MdlHuatu.h"
 #include "drawing/Panel.h"
-#include "ui/Label.h"
 #include "ui/Line.h"
 #include "ui/Shape.h"
 #include "ui/Timer.h"
@@ -29,7 +28,6 @@ public:
     Line* Line1;                         // rubber band of the line
     Line *Line2, *Line3, *Line4, *Line5; // the marquee's four sides
     Line* Line6;                         // the last brush mark
-    Label* lindex;                       // holds the option index
     Timer* Timer1;                       // the spray
 
     // The last press point.
@@ -40,8 +38,8 @@ public:
     void Form_Load();
 
     // The one option index of brush shapes, fill styles and spray sizes.
-    int optionIndex() const;
-    void setOptionIndex(int index);
+    int optionIndex() const { return optionIndex_; }
+    void setOptionIndex(int index) { optionIndex_ = index; }
 
     // The tool with that number (画直线 and 画曲线 share one).
     DrawingTool* tool(ToolNumber number) const;
@@ -70,4 +68,5 @@ private:
     double units(double pixels) const;
 
     std::map<ToolNumber, std::unique_ptr<DrawingTool>> tools_;
+    int optionIndex_ = 1; // brush shape, fill style or spray size, whichever the tool has
 };

@@ -106,7 +106,7 @@ bool FindingTheSame::loadWholeCategory()
                               QStringLiteral("no category of the course 分类 has two pictures"));
         return false;
     }
-    FirstCount = LoadCategoryPhotos(app(), items, PictureTable, 1);
+    FirstCount = LoadCategoryPhotos(app(), items, pictures, 1);
     SecondCount = 0;
     return true;
 }
@@ -127,9 +127,9 @@ bool FindingTheSame::loadCategoryPair()
     }
     CategoryIndex = pair->index;
     // Three pictures of the next category always find room in the table.
-    const auto roomForFirst = std::span(PictureTable).first(PictureTable.size() - 3);
+    const auto roomForFirst = std::span(pictures).first(pictures.size() - 3);
     FirstCount = LoadCategoryPhotos(app(), pair->first, roomForFirst, 1);
-    SecondCount = LoadCategoryPhotos(app(), pair->second, PictureTable, 1 + FirstCount);
+    SecondCount = LoadCategoryPhotos(app(), pair->second, pictures, 1 + FirstCount);
     return true;
 }
 
@@ -172,19 +172,19 @@ void FindingTheSame::zaiRu2()
         const int n = FirstCount;
         MakeRandomOrder(a, n);
         MakeRandomOrder2(a, n);
-        Image1->setPicture(PictureTable[a.RandomOrder2[1]]);
+        Image1->setPicture(pictures[a.RandomOrder2[1]]);
         for (int i = 1; i <= n; ++i) {
-            Image2[i - 1].setPicture(PictureTable[a.RandomOrder[i]]);
+            Image2[i - 1].setPicture(pictures[a.RandomOrder[i]]);
             if (a.RandomOrder[i] == a.RandomOrder2[1]) rightCandidate_ = i - 1;
         }
         return;
     }
     MakeRandomOrder(a, FirstCount);
     MakeRandomOrder2(a, SecondCount);
-    Image1->setPicture(PictureTable[a.RandomOrder[1]]);
-    Image2[3].setPicture(PictureTable[a.RandomOrder[2]]);
+    Image1->setPicture(pictures[a.RandomOrder[1]]);
+    Image2[3].setPicture(pictures[a.RandomOrder[2]]);
     for (int i = 1; i <= 3; ++i)
-        Image2[i - 1].setPicture(PictureTable[a.RandomOrder2[i] + FirstCount]);
+        Image2[i - 1].setPicture(pictures[a.RandomOrder2[i] + FirstCount]);
     rightCandidate_ = 3;
 }
 

@@ -7,6 +7,7 @@
 // row, and rewards every right answer.
 
 #include "frame/ActivityForm.h"
+#include "frame/PictureTable.h"
 #include "frame/RoundCycle.h"
 #include "ui/ControlArray.h"
 #include "ui/Image.h"
@@ -48,7 +49,7 @@ public:
     int CategoryIndex = 1;
     int RightCount = 0;
     // The pictures of the current category from 1, then those of the next one.
-    std::array<QPixmap, 101> PictureTable;
+    PictureTable::LessonPictures pictures;
     int FirstCount = 0;
     int SecondCount = 0;
 
@@ -69,6 +70,6 @@ private:
     void Image2_Click(int k);
     void nextQuestion();
 
-    const Row& row_;
+    const Row row_;
     int rightCandidate_ = -1;
 };

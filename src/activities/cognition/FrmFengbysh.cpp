@@ -3,6 +3,7 @@
 #include "activities/cognition/CourseProblem.h"
 #include "frame/DataPictures.h"
 #include "frame/Mdljifeng.h"
+#include "frame/PictureTable.h"
 #include "shell/core/CourseItems.h"
 #include "shell/core/CourseStore.h"
 #include "shell/core/Mdlmain.h"
@@ -65,7 +66,7 @@ void FrmFengbysh::Form_Load()
     InitRewards(*this);
     LoadCourseItems(a, *Txtini, QStringLiteral("分辨颜色"), QStringLiteral("颜色"),
                     QStringLiteral("课程"));
-    colours_ = ItemsJustRead(a, *Txtini).mid(0, int(a.ItemPictures.size()) - 1);
+    colours_ = PictureTable::fitting(ItemsJustRead(a, *Txtini));
     if (colours_.isEmpty()) {
         CloseForCourseProblem(*this, BadSettingsMessage,
                               QStringLiteral("the course 课程 lists no colours under 分辨颜色"));

@@ -70,7 +70,7 @@ bool FrmTupiangPl::zhaiRu()
         a.services.message(QStringLiteral("只能设置10个图片!"), MessageIcon::None,
                            MessageButtons::Ok);
     for (int i = 1; i <= n; ++i)
-        PictureTable[i] = LoadSequencePicture(a, sequence_[i - 1]);
+        pictures[i] = LoadSequencePicture(a, sequence_[i - 1]);
     Image1->hide();
     if (!SequenceCanBePlayed(*this, sequence_)) return false;
 
@@ -100,7 +100,7 @@ bool FrmTupiangPl::zhaiRu()
     }
     for (int i = 0; i < n; ++i) {
         Picture2[i].Cls();
-        Picture2[i].PaintPicture(PictureTable[deal_[i]], 0, 0, Picture2[0].Width(),
+        Picture2[i].PaintPicture(pictures[deal_[i]], 0, 0, Picture2[0].Width(),
                                  Picture2[0].Height());
     }
     return true;

@@ -7,6 +7,7 @@
 
 #include "frame/ActivityForm.h"
 #include "frame/DragAndDrop.h"
+#include "frame/PictureTable.h"
 #include "frame/RoundCycle.h"
 #include "ui/ControlArray.h"
 #include "ui/Image.h"
@@ -31,7 +32,7 @@ public:
     RoundCycle cycle;
     DragAndDrop drag;
 
-    std::array<QPixmap, 101> PictureTable;
+    PictureTable::LessonPictures pictures; // 1..Capacity, as the lesson's photos
     int PlacedCount = 0;
 
     void Form_Load() override;

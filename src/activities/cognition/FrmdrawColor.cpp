@@ -2,6 +2,7 @@
 
 #include "frame/DataPictures.h"
 #include "frame/Mdljifeng.h"
+#include "frame/PictureTable.h"
 #include "shell/core/CourseItems.h"
 #include "shell/core/CourseStore.h"
 #include "shell/core/Mdlmain.h"
@@ -82,7 +83,7 @@ void FrmdrawColor::chuchi()
     LoadCourseItems(a, *Txtini, QStringLiteral("填色图片"), QStringLiteral("1"),
                     QStringLiteral("课程"));
     const QStringList names = ItemsJustRead(a, *Txtini);
-    const int pages = std::min(int(names.size()), int(a.ItemPictures.size()) - 1);
+    const int pages = PictureTable::fit(int(names.size()));
     // Each picture is read once, so a missing one is reported once.
     for (int i = 1; i <= pages; ++i)
         a.ItemPictures[size_t(i)] =

@@ -1,6 +1,7 @@
 #include "activities/cognition/PuzzlePictures.h"
 
 #include "frame/ActivityForm.h"
+#include "frame/PictureTable.h"
 #include "shell/core/CourseItems.h"
 #include "shell/core/CourseStore.h"
 #include "shell/core/Launcher.h"
@@ -25,8 +26,7 @@ int PreparePuzzlePictures(ActivityForm& form)
     if (isLessonArea(app.CurrentArea)) {
         LoadCourseItems(app, *form.Txtini, QStringLiteral("课程图片"), app.CurrentLesson,
                         QStringLiteral("课程"));
-        count = std::min(int(ItemsJustRead(app, *form.Txtini).size()),
-                         int(app.ItemPictures.size()) - 1);
+        count = PictureTable::fit(int(ItemsJustRead(app, *form.Txtini).size()));
     } else {
         count = LoadLessonPictures(app, *form.Txtini);
     }

@@ -4,6 +4,7 @@
 #include "activities/language/Marks.h"
 #include "activities/language/Mdlpicwenzhi.h"
 #include "frame/Mdljifeng.h"
+#include "frame/PictureTable.h"
 #include "shell/core/Mdlmain.h"
 
 #include <cmath>
@@ -157,5 +158,5 @@ void Frmdangtugzh::showPage()
 
 QPixmap Frmdangtugzh::photoOf(int item) const
 {
-    return item >= 1 && item <= items_.size() ? app().ItemPictures[item] : QPixmap();
+    return PictureTable::at(app().ItemPictures, int(items_.size()), item);
 }

@@ -1,6 +1,7 @@
 #include "activities/language/FrmdiangTuDuo.h"
 
 #include "frame/Mdljifeng.h"
+#include "frame/PictureTable.h"
 #include "shell/core/Mdlmain.h"
 
 #include <cmath>
@@ -45,7 +46,7 @@ void FrmdiangTuDuo::Form_Load()
 void FrmdiangTuDuo::Zairu()
 {
     // The photos the launcher read.
-    const int n = std::clamp(int(app().ItemCount), 0, int(app().ItemPictures.size()) - 1);
+    const int n = PictureTable::fit(app().ItemCount);
     if (n <= 1) return;
     const double h = Picture1[0].Height();
     game_ = ShootingGame(int(std::lround(h)), int(std::lround(ScaleHeight() - Shape1->Height())));

@@ -1,6 +1,7 @@
 #include "activities/language/LessonText.h"
 
 #include "frame/ActivityForm.h"
+#include "frame/PictureTable.h"
 #include "shell/core/CourseItems.h"
 #include "shell/core/CourseStore.h"
 
@@ -9,8 +10,8 @@ QStringList readLessonItems(ActivityForm& form)
     AppContext& app = form.app();
     LoadCourseItems(app, *form.Txtini, QStringLiteral("课程图片"), app.CurrentLesson,
                     QStringLiteral("课程"));
-    // The photos and captions live in ItemPictures(1..100).
-    return ItemsJustRead(app, *form.Txtini).mid(0, int(app.ItemPictures.size()) - 1);
+    // The photos and captions live in ItemPictures, which holds no more.
+    return PictureTable::fitting(ItemsJustRead(app, *form.Txtini));
 }
 
 QString readSentence(ActivityForm& form, const QString& item)

@@ -22,8 +22,8 @@ PictureBox* makeBox(ActivityForm& form, const QString& name, double left, double
 } // namespace
 
 const PairingForm::Row PairingForm::Rows[2] = {
-    {"FrmpeiduiTu_zhi", OnTop::Photos},
-    {"FrmpeiduiZhi_tu", OnTop::Words},
+    {.name = "FrmpeiduiTu_zhi", .onTop = OnTop::Photos},
+    {.name = "FrmpeiduiZhi_tu", .onTop = OnTop::Words},
 };
 
 PairingForm::PairingForm(AppContext& app, const Row& row)

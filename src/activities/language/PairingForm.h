@@ -51,7 +51,7 @@ private:
     void PangDuang();
     void placePair(int i);
 
-    const Row& row_;
+    const Row row_;
     QStringList items_;
     std::vector<QPixmap> photos_; // by item, from 1
     int placed_ = 0;

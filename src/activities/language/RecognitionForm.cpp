@@ -4,6 +4,7 @@
 #include "activities/language/Marks.h"
 #include "activities/language/Mdlpicwenzhi.h"
 #include "frame/Mdljifeng.h"
+#include "frame/PictureTable.h"
 #include "shell/core/Mdlmain.h"
 
 namespace {
@@ -14,8 +15,8 @@ constexpr double Gap = 5;
 } // namespace
 
 const RecognitionForm::Row RecognitionForm::Rows[2] = {
-    {"FrmTu_zhi", Question::Photo, QRectF(40, 576, 65, 145)},
-    {"FrmZhi_tu", Question::Word, QRectF(48, 576, 65, 153)},
+    {.name = "FrmTu_zhi", .question = Question::Photo, .previousArrow = QRectF(40, 576, 65, 145)},
+    {.name = "FrmZhi_tu", .question = Question::Word, .previousArrow = QRectF(48, 576, 65, 153)},
 };
 
 RecognitionForm::RecognitionForm(AppContext& app, const Row& row)
@@ -94,8 +95,7 @@ void RecognitionForm::NextQuestion()
     const int n = int(items_.size());
     MakeRandomOrder2(app(), n);
     question_ = n > 0 ? app().RandomOrder2[1] : 0;
-    Image2->setPicture(question_ >= 1 && question_ <= n ? app().ItemPictures2[question_]
-                                                        : QPixmap());
+    Image2->setPicture(PictureTable::at(app().ItemPictures2, n, question_));
 }
 
 // The first page of answers, centred, with the next arrow when there are more.
@@ -175,5 +175,5 @@ void RecognitionForm::hideMarks()
 
 QPixmap RecognitionForm::answerPicture(int item) const
 {
-    return item >= 1 && item <= items_.size() ? app().ItemPictures[item] : QPixmap();
+    return PictureTable::at(app().ItemPictures, int(items_.size()), item);
 }

@@ -52,7 +52,7 @@ private:
     void hideMarks();
     QPixmap answerPicture(int item) const;
 
-    const Row& row_;
+    const Row row_;
     QStringList items_;
     int page_ = 0;
     int question_ = 0;

@@ -14,8 +14,14 @@ int HitRate(int hits, int misses)
 }
 
 const TargetLearningForm::Row TargetLearningForm::Rows[2] = {
-    {"Frmtuxgzh", Target::Photo, QRectF(960, 712, 65, 57), "击中率%1%"},
-    {"FrmtuxgzhWZ", Target::Word, QRectF(944, 672, 73, 73), "%1 分!"},
+    {.name = "Frmtuxgzh",
+     .target = Target::Photo,
+     .hotSpot = QRectF(960, 712, 65, 57),
+     .rateText = "击中率%1%"},
+    {.name = "FrmtuxgzhWZ",
+     .target = Target::Word,
+     .hotSpot = QRectF(944, 672, 73, 73),
+     .rateText = "%1 分!"},
 };
 
 TargetLearningForm::TargetLearningForm(AppContext& app, const Row& row)

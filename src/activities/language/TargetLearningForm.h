@@ -53,7 +53,7 @@ private:
     void Image3_Click();
     void Label1_Click();
 
-    const Row& row_;
+    const Row row_;
     QStringList items_;
     int hits_ = 0;
     int misses_ = 0;

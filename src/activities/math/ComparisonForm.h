@@ -19,9 +19,21 @@ struct ComparisonRow {
 };
 
 inline constexpr ComparisonRow ComparisonRows[] = {
-    {"FrmBijiaoMulu", "FrmBijiao", 0, false, true},
-    {"FrmBijiaoMuluda", "FrmBijiaoDa", 1, true, false},
-    {"FrmBijiaoMuluxiao", "FrmBijiaoXiao", 2, true, false},
+    {.menu = "FrmBijiaoMulu",
+     .name = "FrmBijiao",
+     .askedWord = 0,
+     .cutsSoundOnClick = false,
+     .cutsSoundOnBack = true},
+    {.menu = "FrmBijiaoMuluda",
+     .name = "FrmBijiaoDa",
+     .askedWord = 1,
+     .cutsSoundOnClick = true,
+     .cutsSoundOnBack = false},
+    {.menu = "FrmBijiaoMuluxiao",
+     .name = "FrmBijiaoXiao",
+     .askedWord = 2,
+     .cutsSoundOnClick = true,
+     .cutsSoundOnBack = false},
 };
 
 class ComparisonForm : public ActivityForm {
@@ -58,6 +70,6 @@ private:
     void showPictures(bool shown);
     int drawAskedWord();
 
-    const ComparisonRow& row_;
+    const ComparisonRow row_;
     int asked_ = 1;
 };

@@ -24,5 +24,5 @@ private:
     void Label1_MouseMove(int k);
     void Picture1_MouseMove();
 
-    const ComparisonRow& row_;
+    const ComparisonRow row_;
 };

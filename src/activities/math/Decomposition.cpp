@@ -11,41 +11,89 @@ using Role = DecompositionRow::Role;
 
 const DecompositionRow Decomposition::Rows[3] = {
     // N in a pile on top; a and b dropped into the two boxes below.
-    {"frmFengjie",
-     "Shape5",
-     {{{{296, 32, 633, 257}, {328, 48}, 105, 120, 5, Role::Shows},
-       {{296, 376, 321, 321}, {304, 384}, 97, 104, 3, Role::Takes},
-       {{624, 376, 321, 321}, {632, 384}, 97, 104, 3, Role::Takes}}},
-     {{{608, 296}, {424, 696}, {768, 696}}},
-     {{{620, 336, 456, 376}, {620, 336, 784, 376}}},
-     {72, 544},
-     {{352, 288}, {776, 288}},
-     2,
-     true},
+    {.name = "frmFengjie",
+     .sumFrame = &Decomposition::Shape5,
+     .sumFrameName = "Shape5",
+     .boxes = {{{.frame = {296, 32, 633, 257},
+                 .firstCell = {328, 48},
+                 .cellSide = 105,
+                 .cellStep = 120,
+                 .columns = 5,
+                 .role = Role::Shows},
+                {.frame = {296, 376, 321, 321},
+                 .firstCell = {304, 384},
+                 .cellSide = 97,
+                 .cellStep = 104,
+                 .columns = 3,
+                 .role = Role::Takes},
+                {.frame = {624, 376, 321, 321},
+                 .firstCell = {632, 384},
+                 .cellSide = 97,
+                 .cellStep = 104,
+                 .columns = 3,
+                 .role = Role::Takes}}},
+     .numbersAt = {{{608, 296}, {424, 696}, {768, 696}}},
+     .lines = {{{620, 336, 456, 376}, {620, 336, 784, 376}}},
+     .okAt = {72, 544},
+     .marksAt = {{352, 288}, {776, 288}},
+     .markPairs = 2,
+     .sounds = true},
     // N in a pile and b in the right box; a dropped into the left box.
-    {"FrmFengjie2",
-     "Shape5",
-     {{{{320, 88, 633, 257}, {352, 104}, 105, 120, 5, Role::Shows},
-       {{312, 424, 321, 321}, {320, 432}, 97, 104, 3, Role::Takes},
-       {{640, 424, 321, 321}, {648, 432}, 97, 104, 3, Role::Shows}}},
-     {{{632, 352}, {272, 568}, {968, 568}}},
-     {{{644, 392, 472, 424}, {644, 392, 800, 424}}},
-     {64, 640},
-     {{528, 330}, {}}, // left of N, which the designed place covered
-     1,
-     false},
+    {.name = "FrmFengjie2",
+     .sumFrame = &Decomposition::Shape5,
+     .sumFrameName = "Shape5",
+     .boxes = {{{.frame = {320, 88, 633, 257},
+                 .firstCell = {352, 104},
+                 .cellSide = 105,
+                 .cellStep = 120,
+                 .columns = 5,
+                 .role = Role::Shows},
+                {.frame = {312, 424, 321, 321},
+                 .firstCell = {320, 432},
+                 .cellSide = 97,
+                 .cellStep = 104,
+                 .columns = 3,
+                 .role = Role::Takes},
+                {.frame = {640, 424, 321, 321},
+                 .firstCell = {648, 432},
+                 .cellSide = 97,
+                 .cellStep = 104,
+                 .columns = 3,
+                 .role = Role::Shows}}},
+     .numbersAt = {{{632, 352}, {272, 568}, {968, 568}}},
+     .lines = {{{644, 392, 472, 424}, {644, 392, 800, 424}}},
+     .okAt = {64, 640},
+     .marksAt = {{528, 330}, {}}, // left of N, which the designed place covered
+     .markPairs = 1,
+     .sounds = false},
     // a and b in the two boxes on top; N dropped into the box of ten below.
-    {"FrmFengjie3",
-     "Shape4",
-     {{{{328, 464, 633, 249}, {384, 488}, 97, 104, 5, Role::Takes},
-       {{328, 56, 321, 321}, {336, 64}, 97, 104, 3, Role::Shows},
-       {{656, 56, 321, 321}, {664, 64}, 97, 104, 3, Role::Shows}}},
-     {{{636, 720}, {288, 200}, {984, 200}}},
-     {{{488, 377, 644, 464}, {816, 377, 644, 464}}},
-     {64, 624},
-     {{584, 376}, {}},
-     1,
-     false},
+    {.name = "FrmFengjie3",
+     .sumFrame = &Decomposition::Shape4,
+     .sumFrameName = "Shape4",
+     .boxes = {{{.frame = {328, 464, 633, 249},
+                 .firstCell = {384, 488},
+                 .cellSide = 97,
+                 .cellStep = 104,
+                 .columns = 5,
+                 .role = Role::Takes},
+                {.frame = {328, 56, 321, 321},
+                 .firstCell = {336, 64},
+                 .cellSide = 97,
+                 .cellStep = 104,
+                 .columns = 3,
+                 .role = Role::Shows},
+                {.frame = {656, 56, 321, 321},
+                 .firstCell = {664, 64},
+                 .cellSide = 97,
+                 .cellStep = 104,
+                 .columns = 3,
+                 .role = Role::Shows}}},
+     .numbersAt = {{{636, 720}, {288, 200}, {984, 200}}},
+     .lines = {{{488, 377, 644, 464}, {816, 377, 644, 464}}},
+     .okAt = {64, 624},
+     .marksAt = {{584, 376}, {}},
+     .markPairs = 1,
+     .sounds = false},
 };
 
 namespace {
@@ -54,7 +102,6 @@ constexpr double PictureSide = 129;
 constexpr double OkWidth = 89;
 constexpr double OkHeight = 81;
 constexpr double MarkSide = 92;
-constexpr int MaxPictures = 100;
 const QColor BoxFill(255, 255, 255);
 const QColor BoxBorder(120, 150, 200);
 
@@ -104,9 +151,7 @@ Decomposition::Decomposition(AppContext& app, const DecompositionRow& row)
     , row_(row)
 {
     using W = DecompositionRow::Which;
-    Shape*& sumFrame =
-        QString::fromLatin1(row.sumFrameName) == QLatin1String("Shape4") ? Shape4 : Shape5;
-    makeBox(W::SumBox, sumFrame, QString::fromLatin1(row.sumFrameName), Image4,
+    makeBox(W::SumBox, this->*row.sumFrame, QString::fromLatin1(row.sumFrameName), Image4,
             QStringLiteral("Image4"));
     makeBox(W::FirstBox, Shape1, QStringLiteral("Shape1"), Image2, QStringLiteral("Image2"));
     makeBox(W::SecondBox, Shape3, QStringLiteral("Shape3"), Image3, QStringLiteral("Image3"));
@@ -200,8 +245,7 @@ void Decomposition::Form_Load()
     InitRewards(*this);
     LoadCourseItems(app(), *Txtini, QStringLiteral("图片"), QStringLiteral("图片"),
                     QStringLiteral("数学课程"));
-    for (const QString& item : ItemsJustRead(app(), *Txtini).mid(0, MaxPictures))
-        PictureTable.push_back(LoadDataPicture(app(), QStringLiteral("pic/sxpic"), item));
+    pictures.load(app(), QStringLiteral("pic/sxpic"), ItemsJustRead(app(), *Txtini));
     for (int which = 0; which < 3; ++which)
         frameOf(which).lower();
     Line1->lower();
@@ -223,12 +267,11 @@ void Decomposition::zhaiRu()
 {
     dropCounts.fill(0);
     Image5.forEach([](int, Image& mark) { mark.hide(); });
-    const int pictures = int(PictureTable.size());
-    MakeRandomOrder(app(), pictures);
+    MakeRandomOrder(app(), pictures.size());
     Picture1->raise();
     Picture1->Cls();
-    if (pictures > 0)
-        Picture1->PaintPicture(PictureTable[app().RandomOrder[1] - 1], 0, 0, Picture1->width(),
+    if (!pictures.empty())
+        Picture1->PaintPicture(pictures.at(app().RandomOrder[1]), 0, 0, Picture1->width(),
                                Picture1->height());
     asked_ = problems.NextProblem();
     // Without a sum there is nothing to take or to judge.

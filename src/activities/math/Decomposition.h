@@ -10,6 +10,7 @@
 #include "activities/math/SumList.h"
 #include "frame/ActivityForm.h"
 #include "frame/DragAndDrop.h"
+#include "frame/PictureTable.h"
 #include "frame/RoundCycle.h"
 #include "ui/ControlArray.h"
 #include "ui/Image.h"
@@ -24,6 +25,8 @@
 #include <QSet>
 #include <array>
 #include <vector>
+
+class Decomposition;
 
 struct DecompositionRow {
     enum class Role { Shows, Takes }; // the pictures are there at once, or the child drops them
@@ -40,7 +43,9 @@ struct DecompositionRow {
     enum Which { SumBox, FirstBox, SecondBox };
 
     const char* name;
-    const char* sumFrameName; // the frame of the box of N: Shape5 over a pile, Shape4 below
+    // The frame of the box of N and its control's name: Shape5 over a pile, Shape4 below.
+    Shape* Decomposition::*sumFrame;
+    const char* sumFrameName;
     std::array<Box, 3> boxes;
     std::array<QPointF, 3> numbersAt; // Label4 (N), Label2 (a), Label3 (b)
     std::array<QLineF, 2> lines;      // Line1, Line2
@@ -94,8 +99,8 @@ private:
     void Label1_Click();
     void clearBoxes();
 
-    const DecompositionRow& row_;
-    std::vector<QPixmap> PictureTable; // item i at i - 1
-    bool asked_ = false;               // there is a sum to work on
-    QSet<int> tooLarge_;               // sums already reported as too large for a box
+    const DecompositionRow row_;
+    PictureTable pictures;
+    bool asked_ = false; // there is a sum to work on
+    QSet<int> tooLarge_; // sums already reported as too large for a box
 };

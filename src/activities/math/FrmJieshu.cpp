@@ -12,8 +12,6 @@ namespace {
 constexpr double GroupSide = 313;
 constexpr double CardTops[2] = {528, 632};
 constexpr int Groups = 5; // each group holds 1 to 5 apples
-constexpr int MaxPictures = 100;
-
 } // namespace
 
 FrmJieshu::FrmJieshu(AppContext& app, const QString& name)
@@ -61,8 +59,7 @@ void FrmJieshu::Form_Load()
                            "needs the pictures of 1 to %2 apples")
                 .arg(items.size())
                 .arg(Groups));
-    for (const QString& item : items.mid(0, MaxPictures))
-        PictureTable.push_back(LoadDataPicture(app(), QStringLiteral("pic/sxpic/苹果"), item));
+    pictures.load(app(), QStringLiteral("pic/sxpic/苹果"), items);
     Label1->hide();
     Rndnum();
     Timer1->start(4000);
@@ -74,7 +71,7 @@ void FrmJieshu::Rndnum()
     Image4->clear();
     MakeRandomOrder(app(), Groups);
     FirstCount = app().RandomOrder[1];
-    Image1->setPicture(apples(FirstCount));
+    Image1->setPicture(pictures.at(FirstCount));
     Image1->show();
 }
 
@@ -86,7 +83,7 @@ void FrmJieshu::Timer1_Timer()
     Label1->show();
     MakeRandomOrder2(app(), Groups);
     SecondCount = app().RandomOrder2[1];
-    Image3->setPicture(apples(SecondCount));
+    Image3->setPicture(pictures.at(SecondCount));
 }
 
 // A look back at the covered group; it stays in view.
@@ -104,10 +101,4 @@ void FrmJieshu::Label2_Click(int k)
     if (!Image4->load(picture))
         app().services.warn(QStringLiteral("Cannot read picture %1").arg(picture));
     cycle.answer(right);
-}
-
-const QPixmap& FrmJieshu::apples(int n) const
-{
-    static const QPixmap none;
-    return n >= 1 && n <= int(PictureTable.size()) ? PictureTable[n - 1] : none;
 }

@@ -5,6 +5,7 @@
 // picture stays two seconds, then both groups go and a new first group comes.
 
 #include "frame/ActivityForm.h"
+#include "frame/PictureTable.h"
 #include "frame/RoundCycle.h"
 #include "ui/AnimatedImage.h"
 #include "ui/ControlArray.h"
@@ -41,7 +42,6 @@ private:
     void Timer1_Timer();
     void Label1_Click();
     void Label2_Click(int k);
-    const QPixmap& apples(int n) const;
 
-    std::vector<QPixmap> PictureTable; // item i at i - 1
+    PictureTable pictures;
 };

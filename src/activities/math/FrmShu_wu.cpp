@@ -12,8 +12,6 @@ constexpr int Boxes = 10;
 constexpr double BoxSide = 161;
 constexpr double BoxLefts[5] = {104, 272, 440, 608, 776};
 constexpr double BoxTops[2] = {360, 528};
-constexpr int MaxPictures = 100;
-
 } // namespace
 
 FrmShu_wu::FrmShu_wu(AppContext& app, const QString& name)
@@ -74,8 +72,7 @@ void FrmShu_wu::Form_Load()
     ClickCount = 0;
     LoadCourseItems(app(), *Txtini, QStringLiteral("图片"), QStringLiteral("图片"),
                     QStringLiteral("数学课程"));
-    for (const QString& item : ItemsJustRead(app(), *Txtini).mid(0, MaxPictures))
-        PictureTable.push_back(LoadDataPicture(app(), QStringLiteral("pic/sxpic"), item));
+    pictures.load(app(), QStringLiteral("pic/sxpic"), ItemsJustRead(app(), *Txtini));
     zhaiRu();
     Label1->raise();
 }
@@ -85,13 +82,12 @@ void FrmShu_wu::zhaiRu()
 {
     AppContext& a = app();
     ClickCount = 0;
-    const int pictures = int(PictureTable.size());
-    MakeRandomOrder(a, pictures);
+    MakeRandomOrder(a, pictures.size());
     Picture2->Cls();
-    if (pictures > 0)
-        Picture2->PaintPicture(PictureTable[a.RandomOrder[1] - 1], 0, 0, Picture2->width(),
+    if (!pictures.empty())
+        Picture2->PaintPicture(pictures.at(a.RandomOrder[1]), 0, 0, Picture2->width(),
                                Picture2->height());
-    MakeRandomOrder2(a, std::max(pictures, 1));
+    MakeRandomOrder2(a, std::max(pictures.size(), 1));
     N = a.RandomOrder2[1];
     Label2->setCaption(QString::number(N));
 }

@@ -6,6 +6,7 @@
 
 #include "frame/ActivityForm.h"
 #include "frame/DragAndDrop.h"
+#include "frame/PictureTable.h"
 #include "frame/RoundCycle.h"
 #include "ui/ControlArray.h"
 #include "ui/Label.h"
@@ -41,5 +42,5 @@ private:
     Label* makeRoundLabel(const QString& name, const QString& discName, double left, double top,
                           double height, Shape*& disc);
 
-    std::vector<QPixmap> PictureTable; // item i at i - 1
+    PictureTable pictures;
 };

@@ -29,7 +29,7 @@ void registerMathWindows(WindowRegistry& windows)
         windowOf<FrmXunxuDuo>(QStringLiteral("FrmXunxuDuo")),
     });
     for (const ComparisonRow& row : ComparisonRows) {
-        windows.add({QString::fromUtf8(row.menu), [&row](AppContext& app, const QString&) -> Form* {
+        windows.add({QString::fromUtf8(row.menu), [row](AppContext& app, const QString&) -> Form* {
                          return new ComparisonMenu(app, row);
                      }});
         windows.add(windowOfRow<ComparisonForm>(row, QString::fromUtf8(row.menu)));

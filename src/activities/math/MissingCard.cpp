@@ -3,8 +3,18 @@
 #include "shell/core/Mdlmain.h"
 
 const SumRow MissingCard::Rows[2] = {
-    {"FrmNumtk", "加法", '+', "数字", RoundCycle::Sound::Silent, false},
-    {"FrmPictk", "加法", '+', "苹果", RoundCycle::Sound::Silent, false},
+    {.name = "FrmNumtk",
+     .section = "加法",
+     .sign = '+',
+     .pictures = "数字",
+     .sound = RoundCycle::Sound::Silent,
+     .scribbles = false},
+    {.name = "FrmPictk",
+     .section = "加法",
+     .sign = '+',
+     .pictures = "苹果",
+     .sound = RoundCycle::Sound::Silent,
+     .scribbles = false},
 };
 
 namespace {

@@ -4,8 +4,18 @@
 
 const OrdinalRow::Row OrdinalRow::Rows[2] = {
     // For practice: no rewards, and a wrong click shows where the N-th picture is.
-    {"FrmXunxushshLX", 488, 72, Strip::WithoutRewards, OnWrong::ShowTheRightCell, 3},
-    {"FrmXunxushshW", 432, 88, Strip::WithRewards, OnWrong::ShowNothing, 2},
+    {.name = "FrmXunxushshLX",
+     .targetLeft = 488,
+     .targetTop = 72,
+     .strip = Strip::WithoutRewards,
+     .onWrong = OnWrong::ShowTheRightCell,
+     .randomOrder = 3},
+    {.name = "FrmXunxushshW",
+     .targetLeft = 432,
+     .targetTop = 88,
+     .strip = Strip::WithRewards,
+     .onWrong = OnWrong::ShowNothing,
+     .randomOrder = 2},
 };
 
 namespace {

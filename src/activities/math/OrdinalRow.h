@@ -32,6 +32,6 @@ protected:
     void hideTarget() override;
 
 private:
-    const Row& row_;
+    const Row row_;
     int target_ = 0;
 };

@@ -8,8 +8,16 @@
 #include "shell/core/Mdlmain.h"
 
 const PictureCards::Row PictureCards::Rows[2] = {
-    {"frmWu_shu", {520, 624}, 1, true, 50},
-    {"frmQunshu", {528, 632}, 2, false, 48},
+    {.name = "frmWu_shu",
+     .cardTops = {520, 624},
+     .step = 1,
+     .coursePictures = true,
+     .roundFontSize = 50},
+    {.name = "frmQunshu",
+     .cardTops = {528, 632},
+     .step = 2,
+     .coursePictures = false,
+     .roundFontSize = 48},
 };
 
 namespace {
@@ -18,8 +26,6 @@ constexpr int Cells = 10;
 constexpr double CellSide = 145;
 constexpr double CellLefts[5] = {120, 288, 456, 624, 792};
 constexpr double CellTops[2] = {80, 248};
-constexpr int MaxPictures = 100;
-
 } // namespace
 
 PictureCards::PictureCards(AppContext& app, const Row& row)
@@ -51,11 +57,9 @@ void PictureCards::Form_Load()
     if (row_.coursePictures) {
         LoadCourseItems(app(), *Txtini, QStringLiteral("图片"), QStringLiteral("图片"),
                         QStringLiteral("数学课程"));
-        for (const QString& item : ItemsJustRead(app(), *Txtini).mid(0, MaxPictures))
-            PictureTable.push_back(LoadDataPicture(app(), QStringLiteral("pic/sxpic"), item));
+        pictures.load(app(), QStringLiteral("pic/sxpic"), ItemsJustRead(app(), *Txtini));
     } else {
-        PictureTable.push_back(
-            LoadDataPicture(app(), QStringLiteral("pic/sxpic/苹果"), QStringLiteral("2")));
+        pictures.load(app(), QStringLiteral("pic/sxpic/苹果"), {QStringLiteral("2")});
     }
     Rndnum();
 }
@@ -67,12 +71,11 @@ void PictureCards::Rndnum()
     MakeRandomOrder2(a, Cells);
     int drawn = 1;
     if (row_.coursePictures) {
-        MakeRandomOrder(a, int(PictureTable.size()));
+        MakeRandomOrder(a, pictures.size());
         drawn = a.RandomOrder[1];
     }
     N = a.RandomOrder2[1];
-    const QPixmap picture =
-        drawn >= 1 && drawn <= int(PictureTable.size()) ? PictureTable[drawn - 1] : QPixmap();
+    const QPixmap& picture = pictures.at(drawn);
     for (int k = 0; k < N; ++k)
         Image1[k].setPicture(picture);
     for (int k = 0; k < Cells; ++k) {

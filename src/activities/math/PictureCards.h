@@ -4,6 +4,7 @@
 // counting pictures one by one, frmQunshu pairs of apples in twos: rows of one table.
 
 #include "frame/ActivityForm.h"
+#include "frame/PictureTable.h"
 #include "frame/RoundCycle.h"
 #include "ui/ControlArray.h"
 #include "ui/Image.h"
@@ -41,6 +42,6 @@ private:
     void Label2_Click(int k);
     void clearPictures();
 
-    const Row& row_;
-    std::vector<QPixmap> PictureTable; // 1..n at 0..n-1
+    const Row row_;
+    PictureTable pictures;
 };

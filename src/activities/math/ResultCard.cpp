@@ -4,9 +4,24 @@
 #include <QPainter>
 
 const SumRow ResultCard::Rows[3] = {
-    {"frmNumjia", "加法", '+', "数字", RoundCycle::Sound::RightOrError, true},
-    {"frmNumjiang", "减法", '-', "数字", RoundCycle::Sound::RightOrError, true},
-    {"Frmpicjia", "加法", '+', "苹果", RoundCycle::Sound::Silent, false},
+    {.name = "frmNumjia",
+     .section = "加法",
+     .sign = '+',
+     .pictures = "数字",
+     .sound = RoundCycle::Sound::RightOrError,
+     .scribbles = true},
+    {.name = "frmNumjiang",
+     .section = "减法",
+     .sign = '-',
+     .pictures = "数字",
+     .sound = RoundCycle::Sound::RightOrError,
+     .scribbles = true},
+    {.name = "Frmpicjia",
+     .section = "加法",
+     .sign = '+',
+     .pictures = "苹果",
+     .sound = RoundCycle::Sound::Silent,
+     .scribbles = false},
 };
 
 namespace {

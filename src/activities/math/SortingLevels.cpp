@@ -1,16 +1,8 @@
 #include "activities/math/SortingLevels.h"
 
-#include "frame/DataPictures.h"
 #include "shell/core/CourseItems.h"
 #include "shell/core/CourseStore.h"
 #include "ui/Control.h"
-
-namespace {
-
-// As many pictures as a window keeps in its own list.
-constexpr int MaxPictures = 100;
-
-} // namespace
 
 SortingLevels::SortingLevels(ActivityForm& form, QString extension)
     : form_(form)
@@ -22,7 +14,7 @@ bool SortingLevels::readLevel()
 {
     LoadCourseItems(form_.app(), *form_.Txtini, QStringLiteral("排序"), QString::number(level),
                     QStringLiteral("数学课程"));
-    items_ = ItemsJustRead(form_.app(), *form_.Txtini).mid(0, MaxPictures);
+    items_ = PictureTable::fitting(ItemsJustRead(form_.app(), *form_.Txtini));
     return items_.size() > 1;
 }
 
@@ -41,10 +33,7 @@ bool SortingLevels::read()
             return false;
         }
     }
-    pictures_.clear();
-    for (const QString& item : items_)
-        pictures_.push_back(
-            LoadDataPicture(form_.app(), QStringLiteral("pic/sxpic/数字"), item, extension_));
+    pictures_.load(form_.app(), QStringLiteral("pic/sxpic/数字"), items_, extension_);
     return true;
 }
 

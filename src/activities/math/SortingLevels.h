@@ -5,11 +5,10 @@
 // levels have run out: play goes on at level 1.
 
 #include "frame/ActivityForm.h"
+#include "frame/PictureTable.h"
 
-#include <QPixmap>
 #include <QSizeF>
 #include <QStringList>
-#include <vector>
 
 class Control;
 
@@ -27,7 +26,7 @@ public:
     const QStringList& items() const { return items_; }
     int count() const { return int(items_.size()); }
     // The picture of item i (1..count()).
-    const QPixmap& picture(int i) const { return pictures_[i - 1]; }
+    const QPixmap& picture(int i) const { return pictures_.at(i); }
 
 private:
     bool readLevel();
@@ -35,7 +34,7 @@ private:
     ActivityForm& form_;
     QString extension_;
     QStringList items_;
-    std::vector<QPixmap> pictures_;
+    PictureTable pictures_;
     bool warned_ = false;
 };
 

@@ -3,8 +3,18 @@
 #include "activities/math/SumArtwork.h"
 
 const SumRow TwoTileSum::Rows[2] = {
-    {"FrmNumtk2", "加法", '+', "数字", RoundCycle::Sound::Silent, false},
-    {"FrmPictk2", "加法", '+', "苹果", RoundCycle::Sound::Silent, false},
+    {.name = "FrmNumtk2",
+     .section = "加法",
+     .sign = '+',
+     .pictures = "数字",
+     .sound = RoundCycle::Sound::Silent,
+     .scribbles = false},
+    {.name = "FrmPictk2",
+     .section = "加法",
+     .sign = '+',
+     .pictures = "苹果",
+     .sound = RoundCycle::Sound::Silent,
+     .scribbles = false},
 };
 
 namespace {

@@ -1,6 +1,7 @@
 #include "activities/memory/MemoryLesson.h"
 
 #include "frame/ActivityForm.h"
+#include "frame/PictureTable.h"
 #include "shell/core/CourseItems.h"
 #include "shell/core/CourseStore.h"
 
@@ -10,7 +11,7 @@ int ReadLessonPictureCount(ActivityForm& form)
     LoadCourseItems(app, *form.Txtini, QStringLiteral("课程图片"), app.CurrentLesson,
                     QStringLiteral("课程"));
     const int count = int(ItemsJustRead(app, *form.Txtini).size());
-    return std::min(count, int(app.ItemPictures.size()) - 1);
+    return PictureTable::fit(count);
 }
 
 bool EnoughLessonPictures(ActivityForm& form, int count, int needed)

@@ -24,11 +24,11 @@ template <class T> WindowDescriptor windowOf(const QString& name, const QString&
 }
 
 // One row of a table of windows on one class: T(AppContext&, const Row&), the row naming
-// the window. The row lives as long as the program (a static table).
-template <class T, class Row>
-WindowDescriptor windowOfRow(const Row& row, const QString& openedFrom = {})
+// the window. Rows are a few constants, so the descriptor and the window keep a copy and
+// nothing depends on where the table lives.
+template <class T, class Row> WindowDescriptor windowOfRow(Row row, const QString& openedFrom = {})
 {
     return {QString::fromUtf8(row.name),
-            [&row](AppContext& app, const QString&) -> Form* { return new T(app, row); },
+            [row](AppContext& app, const QString&) -> Form* { return new T(app, row); },
             openedFrom};
 }
