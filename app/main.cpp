@@ -2,8 +2,8 @@
 // and opens the main menu.
 
 #include "shell/core/AppContext.h"
-#include "shell/platform/QtServices.h"
 #include "shell/core/WindowRegistry.h"
+#include "shell/platform/QtServices.h"
 #include "shell/record/RecordWriter.h"
 #include "shell/windows/CommandLineLaunch.h"
 #include "ui/Form.h"

@@ -98,6 +98,9 @@ void ActivityForm::raiseFramePictures()
 bool ActivityForm::takesPress(const Control* control) const
 {
     if (control && (control == ImgBack || control == ImgHelp)) return true;
+    // Nor while the window cannot be played for want of its course: a click on an empty row
+    // would cost the child a face.
+    if (unreadable_->holdsAnswers()) return false;
     return !roundCycle_ || !roundCycle_->isShowing();
 }
 

@@ -3,9 +3,6 @@
 #include "frame/ActivityForm.h"
 #include "ui/Stage.h"
 
-#include <QEvent>
-#include <QWidget>
-
 UnreadableCourse::UnreadableCourse(ActivityForm& form)
     : QObject(&form)
     , form_(form)
@@ -21,9 +18,7 @@ void UnreadableCourse::note(Form* reader, const QString& what)
 {
     if (reader != &form_ || unread_.contains(what)) return;
     unread_ << what;
-    if (!opened_) return;
-    tell();
-    cover();
+    if (opened_) tell();
 }
 
 bool UnreadableCourse::windowOpened()
@@ -31,7 +26,6 @@ bool UnreadableCourse::windowOpened()
     opened_ = true;
     if (!found()) return false;
     tell();
-    cover();
     return true;
 }
 
@@ -43,26 +37,4 @@ void UnreadableCourse::tell()
                                      unread_.join(QLatin1Char('\n')) +
                                      QStringLiteral("\n\n请检查数据文件夹，或者重新安装程序。"),
                                  MessageIcon::Exclamation, MessageButtons::Ok);
-}
-
-void UnreadableCourse::cover()
-{
-    if (cover_) return;
-    // Nothing on the window may judge an answer: a click on an empty row would cost the
-    // child a face. The cover takes every press and lets none through to the window.
-    cover_ = new QWidget(&form_);
-    cover_->setObjectName(QStringLiteral("NoCourseCover"));
-    cover_->setAttribute(Qt::WA_NoMousePropagation);
-    cover_->setGeometry(form_.rect());
-    cover_->show();
-    cover_->raise();
-    form_.installEventFilter(this);
-    form_.raiseFramePictures();
-}
-
-bool UnreadableCourse::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == &form_ && event->type() == QEvent::Resize && cover_)
-        cover_->setGeometry(form_.rect());
-    return QObject::eventFilter(watched, event);
 }
